@@ -1,0 +1,71 @@
+#pragma once
+
+#include <functional>
+#include <memory>
+
+#include "engine/math/Transform.hpp"
+#include "engine/render/Image.hpp"
+#include "engine/render/Mesh.hpp"
+
+struct SDL_Renderer;
+struct SDL_Window;
+
+namespace velorun {
+
+class GlyphAtlas;
+class SpriteCache;
+class Texture;
+
+/// Draws triangles into a window, in pixels from its top left. What is drawn is given in its own units, y up, with a
+/// transform to pixels. `DrawShape`, `DrawSprite` and `DrawText` are built on this.
+///
+/// Drawing is queued until the picture is needed, so all the sprites that a frame shows for the first time are
+/// rasterised side by side on worker threads.
+class Painter {
+public:
+    /// Throws DisplayError.
+    Painter(SDL_Window* window, bool vsync);
+    ~Painter();
+
+    /// The size in pixels of what is being drawn into.
+    Vec2 Size() const;
+
+    void Clear(Color color);
+    void Draw(const Transform& toPixels, const Mesh& mesh, Blend blend = Blend::Normal);
+
+    /// `solid` promises that the mesh shows only opaque parts of the texture, which are then copied and not blended.
+    void Draw(const Transform& toPixels, const Mesh& mesh, const std::shared_ptr<Texture>& texture, Blend blend,
+              bool solid = false);
+
+    /// Until the matching `PopClip`, draws only within `pixels` and within the clips pushed before.
+    void PushClip(const Rect& pixels);
+    void PopClip();
+
+    /// The pixels that can be drawn now.
+    Rect Clip() const;
+
+    /// Runs `draw` with a clear texture of that size in the window's place, and gives the result.
+    Image Capture(int width, int height, const std::function<void()>& draw);
+
+    /// What was drawn since the last `Present`.
+    Image ReadPixels();
+    void SavePng(const std::filesystem::path& file) { ReadPixels().SavePng(file); }
+
+    void Present();
+
+    SpriteCache& Sprites() { return *_sprites; }
+    GlyphAtlas& Glyphs() { return *_glyphs; }
+
+private:
+    struct Queue;
+
+    void Flush();
+
+    std::unique_ptr<SDL_Renderer, void (*)(SDL_Renderer*)> _renderer;
+    std::unique_ptr<Queue> _queue;
+    std::unique_ptr<SpriteCache> _sprites;
+    std::unique_ptr<GlyphAtlas> _glyphs;
+    std::vector<Rect> _clips;
+};
+
+}  // namespace velorun

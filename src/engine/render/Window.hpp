@@ -1,0 +1,65 @@
+#pragma once
+
+#include <memory>
+#include <stdexcept>
+#include <string>
+
+#include "engine/math/Vec2.hpp"
+
+struct SDL_Window;
+
+namespace velorun {
+
+class Painter;
+class Sprite;
+
+/// There is no display to open a window on, or nothing to draw with.
+class DisplayError : public std::runtime_error {
+public:
+    using std::runtime_error::runtime_error;
+};
+
+struct WindowOptions {
+    std::string Title;
+    int Width = 1280;
+    int Height = 720;
+    bool Fullscreen = false;
+    bool Vsync = true;
+    /// Draws just the same, but shows nothing and needs no display.
+    bool Offscreen = false;
+};
+
+/// A resizable window and the painter that draws into it.
+class Window {
+public:
+    /// Throws DisplayError.
+    explicit Window(const WindowOptions& options);
+    ~Window();
+
+    velorun::Painter& Painter() { return *_painter; }
+
+    /// The size of the picture. On a dense screen it is larger than `PointSize`.
+    Vec2 PixelSize() const;
+
+    /// The size in the units of mouse positions.
+    Vec2 PointSize() const;
+
+    void SetIcon(const Sprite& icon);
+    bool IsFullscreen() const;
+    void SetFullscreen(bool fullscreen);
+
+    /// Frames a second of the screen that the window is on; 60 when it does not say.
+    int RefreshRate() const;
+
+    /// Shows what was drawn. With vsync, where the system offers it, this waits for the screen.
+    void Present();
+
+private:
+    struct Video;
+
+    std::unique_ptr<Video> _video;
+    std::unique_ptr<SDL_Window, void (*)(SDL_Window*)> _window;
+    std::unique_ptr<velorun::Painter> _painter;
+};
+
+}  // namespace velorun
