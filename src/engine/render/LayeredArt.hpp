@@ -44,7 +44,7 @@ public:
     explicit LayeredArt(const std::filesystem::path& file);
 
     Vec2 Size() const;
-    const std::vector<ArtLayer>& Layers() const { return _layers; }
+    const std::vector<ArtLayer>& Layers() const;
     std::optional<size_t> FindLayer(std::string_view id) const;
 
     const std::vector<ArtMarker>& Markers() const { return _markers; }
@@ -67,7 +67,6 @@ private:
     Rect Bounds(size_t first, size_t count) const;
 
     std::shared_ptr<const SvgDocument> _document;
-    std::vector<ArtLayer> _layers;
     std::vector<ArtMarker> _markers;
     mutable std::map<std::pair<size_t, size_t>, Rect> _bounds;
     mutable std::map<std::string, std::weak_ptr<const Sprite>> _composed;

@@ -53,6 +53,11 @@ public:
 
     void Present();
 
+    /// While a sprite is rasterised for a new size, the size before stands in for it. An exact painter waits instead,
+    /// so that its pictures do not depend on timing. A capture is always exact.
+    void SetExact(bool exact) { _exact = exact; }
+    bool IsExact() const { return _exact; }
+
     SpriteCache& Sprites() { return *_sprites; }
     GlyphAtlas& Glyphs() { return *_glyphs; }
 
@@ -66,6 +71,7 @@ private:
     std::unique_ptr<SpriteCache> _sprites;
     std::unique_ptr<GlyphAtlas> _glyphs;
     std::vector<Rect> _clips;
+    bool _exact = false;
 };
 
 }  // namespace velorun

@@ -1,0 +1,51 @@
+#pragma once
+
+#include <functional>
+#include <future>
+#include <memory>
+
+#include "engine/render/Coverage.hpp"
+
+struct SDL_Renderer;
+struct SDL_Texture;
+
+namespace velorun {
+
+/// Pixels for a painter to draw from. It must not outlive that painter.
+class Texture {
+public:
+    /// A clear one, to `Write` into.
+    Texture(int width, int height);
+
+    /// Runs `make`, which must give an image of that size, on a thread of its own.
+    Texture(int width, int height, std::function<Image()> make);
+
+    size_t Bytes() const { return size_t(_width) * size_t(_height) * sizeof(Pixel); }
+
+    /// Whether drawing it would not have to wait.
+    bool IsReady() const;
+
+    /// Null until it has been drawn once.
+    const Coverage* KnownCoverage() const { return _handle ? &_coverage : nullptr; }
+
+    void Write(int x, int y, Image image);
+
+    /// Waits for the pixels and hands over those that the renderer does not have yet.
+    SDL_Texture* Upload(SDL_Renderer* renderer);
+
+private:
+    struct Patch {
+        int X = 0;
+        int Y = 0;
+        Image Pixels;
+    };
+
+    int _width;
+    int _height;
+    Coverage _coverage;
+    std::future<std::pair<Image, Coverage>> _pending;
+    std::vector<Patch> _patches;
+    std::unique_ptr<SDL_Texture, void (*)(SDL_Texture*)> _handle;
+};
+
+}  // namespace velorun

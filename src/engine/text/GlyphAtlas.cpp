@@ -1,0 +1,56 @@
+#include "engine/text/GlyphAtlas.hpp"
+
+#include "engine/render/RasterLevel.hpp"
+#include "engine/render/Texture.hpp"
+#include "engine/text/Font.hpp"
+
+namespace velorun {
+namespace {
+
+constexpr float PageSide = 1024;
+constexpr int MaxPages = 4;
+constexpr float MinEm = 8;
+constexpr float SmallEm = 64;
+constexpr float MaxEm = 430;
+
+}  // namespace
+
+const GlyphAtlas::Glyph& GlyphAtlas::Find(FontFace face, char32_t code, float pixelsPerEm) {
+    if (pixelsPerEm < SmallEm) pixelsPerEm *= RasterLevel::Oversampling;
+    const int level = RasterLevel::For(std::clamp(pixelsPerEm, MinEm, MaxEm));
+    const uint64_t key = uint64_t(level) << 40 | uint64_t(face) << 32 | code;
+    if (const auto found = _glyphs.find(key); found != _glyphs.end()) return found->second;
+
+    const float em = std::round(RasterLevel::Scale(level));
+    Font::Bitmap bitmap = Font::Of(face).Render(code, int(em));
+    const Vec2 size = bitmap.Pixels.Size();
+    if (size.x == 0 || size.x > PageSide || size.y > PageSide) return _glyphs[key];
+
+    const Vec2 corner = Reserve(size);
+    _page->Write(int(corner.x), int(corner.y), std::move(bitmap.Pixels));
+    return _glyphs[key] = {_page, Rect::FromSize(Vec2{corner.x, PageSide - corner.y - size.y} / PageSide, size / PageSide),
+                           Rect::FromSize(Vec2{-bitmap.Pen.x, bitmap.Pen.y - size.y} / em, size / em)};
+}
+
+Vec2 GlyphAtlas::Reserve(Vec2 size) {
+    if (_cursor.x + size.x > PageSide) {
+        _cursor = {0, _cursor.y + _rowHeight};
+        _rowHeight = 0;
+    }
+    if (!_page || _cursor.y + size.y > PageSide) {
+        // Starting afresh is simpler than finding what is stale, and costs one frame a few milliseconds.
+        if (++_pageCount > MaxPages) {
+            _glyphs.clear();
+            _pageCount = 1;
+        }
+        _page = std::make_shared<Texture>(int(PageSide), int(PageSide));
+        _cursor = {};
+        _rowHeight = 0;
+    }
+    const Vec2 corner = _cursor;
+    _cursor.x += size.x;
+    _rowHeight = std::max(_rowHeight, size.y);
+    return corner;
+}
+
+}  // namespace velorun

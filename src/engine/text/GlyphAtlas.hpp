@@ -1,0 +1,39 @@
+#pragma once
+
+#include <memory>
+#include <unordered_map>
+
+#include "engine/math/Rect.hpp"
+#include "engine/text/TextStyle.hpp"
+
+namespace velorun {
+
+class Texture;
+
+/// The glyphs that a painter has drawn, packed in rows on a few large textures.
+class GlyphAtlas {
+public:
+    struct Glyph {
+        /// Null for a glyph that shows nothing.
+        std::shared_ptr<Texture> Page;
+        /// On the page, in shares from its bottom left.
+        Rect Source;
+        /// Around the pen, in ems, y up.
+        Rect Bounds;
+    };
+
+    /// The glyph, sharp at about `pixelsPerEm`. The reference holds until the next call.
+    const Glyph& Find(FontFace face, char32_t code, float pixelsPerEm);
+
+private:
+    /// Makes room on the current page or on a new one, and gives the top left of it.
+    Vec2 Reserve(Vec2 size);
+
+    std::unordered_map<uint64_t, Glyph> _glyphs;
+    std::shared_ptr<Texture> _page;
+    int _pageCount = 0;
+    Vec2 _cursor;
+    float _rowHeight = 0;
+};
+
+}  // namespace velorun
