@@ -51,7 +51,8 @@ void DrawLook(Painter& painter, const Transform& toPixels, const SpritePtr& spri
     const bool sliced = style.Slices != SliceBorders{};
     const Vec2 whole =
         sliced ? sprite->Size() : Vec2{rect.Width() / style.Source.Width(), rect.Height() / style.Source.Height()};
-    const auto texture = painter.Sprites().Find(sprite, ScaleOnScreen(toPixels, *sprite, whole), look, painter.IsExact());
+    const auto texture =
+        painter.Sprites().Find(sprite, ScaleOnScreen(toPixels, *sprite, whole), look, painter.IsExact());
 
     // Patches meet in T-joints, which are only watertight while they are upright.
     const bool upright = toPixels.xAxis.y == 0 && toPixels.yAxis.x == 0;

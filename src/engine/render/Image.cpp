@@ -1,11 +1,11 @@
 #include "engine/render/Image.hpp"
 
-#include <SDL.h>
-#include <SDL_image.h>
-
 #include <fstream>
 #include <memory>
 #include <optional>
+
+#include <SDL.h>
+#include <SDL_image.h>
 
 #include "engine/base/ContentError.hpp"
 

@@ -1,8 +1,8 @@
 #include "engine/render/Painter.hpp"
 
-#include <SDL.h>
-
 #include <utility>
+
+#include <SDL.h>
 
 #include "engine/render/SpriteCache.hpp"
 #include "engine/render/Texture.hpp"

@@ -44,10 +44,10 @@ Image OutlineOf(const Image& image) {
         for (int x = 0; x < width; ++x) {
             const uint8_t own = alpha(x, y);
             if (own == 0) continue;
-            const auto edge = uint8_t(
-                own - std::min({own, alpha(x - reach, y), alpha(x + reach, y), alpha(x, y - reach), alpha(x, y + reach),
-                                alpha(x - slant, y - slant), alpha(x + slant, y - slant), alpha(x - slant, y + slant),
-                                alpha(x + slant, y + slant)}));
+            const auto edge =
+                uint8_t(own - std::min({own, alpha(x - reach, y), alpha(x + reach, y), alpha(x, y - reach),
+                                        alpha(x, y + reach), alpha(x - slant, y - slant), alpha(x + slant, y - slant),
+                                        alpha(x - slant, y + slant), alpha(x + slant, y + slant)}));
             outline.Row(y)[x] = {edge, edge, edge, edge};
         }
     }

@@ -1,12 +1,12 @@
 #include "engine/render/SvgDocument.hpp"
 
-#include <SDL_image.h>
-#include <fmt/format.h>
-
 #include <charconv>
 #include <fstream>
 #include <set>
 #include <sstream>
+
+#include <SDL_image.h>
+#include <fmt/format.h>
 
 #include "engine/base/ContentError.hpp"
 
@@ -44,7 +44,8 @@ bool IsGradient(pugi::xml_node node) {
 }
 
 bool IsLayer(pugi::xml_node node) {
-    static const std::set drawn{"g"sv, "path"sv, "rect"sv, "circle"sv, "ellipse"sv, "line"sv, "polyline"sv, "polygon"sv};
+    static const std::set drawn{"g"sv,       "path"sv, "rect"sv,     "circle"sv,
+                                "ellipse"sv, "line"sv, "polyline"sv, "polygon"sv};
     return drawn.contains(node.name()) && node.attribute("display").value() != "none"sv;
 }
 
@@ -145,7 +146,8 @@ std::vector<ArtMarker> SvgDocument::Markers() const {
     return markers;
 }
 
-Image SvgDocument::Rasterise(size_t first, std::span<const Color> tints, const Rect& area, int width, int height) const {
+Image SvgDocument::Rasterise(size_t first, std::span<const Color> tints, const Rect& area, int width,
+                             int height) const {
     pugi::xml_document copy;
     pugi::xml_node root = copy.append_child("svg");
     root.append_attribute("width") = width;

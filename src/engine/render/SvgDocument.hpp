@@ -1,7 +1,8 @@
 #pragma once
 
-#include <pugixml.hpp>
 #include <span>
+
+#include <pugixml.hpp>
 
 #include "engine/render/LayeredArt.hpp"
 

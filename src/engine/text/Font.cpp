@@ -1,10 +1,10 @@
 #include "engine/text/Font.hpp"
 
-#include <SDL_ttf.h>
-#include <fmt/format.h>
-
 #include <array>
 #include <utility>
+
+#include <SDL_ttf.h>
+#include <fmt/format.h>
 
 #include "engine/base/ContentError.hpp"
 #include "engine/base/Names.hpp"

@@ -28,7 +28,8 @@ const GlyphAtlas::Glyph& GlyphAtlas::Find(FontFace face, char32_t code, float pi
 
     const Vec2 corner = Reserve(size);
     _page->Write(int(corner.x), int(corner.y), std::move(bitmap.Pixels));
-    return _glyphs[key] = {_page, Rect::FromSize(Vec2{corner.x, PageSide - corner.y - size.y} / PageSide, size / PageSide),
+    return _glyphs[key] = {_page,
+                           Rect::FromSize(Vec2{corner.x, PageSide - corner.y - size.y} / PageSide, size / PageSide),
                            Rect::FromSize(Vec2{-bitmap.Pen.x, bitmap.Pen.y - size.y} / em, size / em)};
 }
 

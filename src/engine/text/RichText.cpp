@@ -43,7 +43,8 @@ private:
 
 class Parser {
 public:
-    explicit Parser(const TextStyle& style) : _style(style), _face(style.Face), _size(style.Size), _color(style.Color) {}
+    explicit Parser(const TextStyle& style)
+        : _style(style), _face(style.Face), _size(style.Size), _color(style.Color) {}
 
     std::vector<StyledCharacter> Parse(std::string_view text) {
         while (!text.empty()) {

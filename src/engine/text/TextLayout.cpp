@@ -128,7 +128,8 @@ void TextLayout::CutToFit(Vec2 limit) {
             dots.Cell = 0;
             dots.Advance = AdvanceOf(dots);
             const auto end = [&] { return kept.size() > first ? kept.back().X + kept.back().Advance : 0; };
-            while (kept.size() > first && (IsBlank(kept.back().Code) || end() + dots.Advance > limit.x)) kept.pop_back();
+            while (kept.size() > first && (IsBlank(kept.back().Code) || end() + dots.Advance > limit.x))
+                kept.pop_back();
             dots.X = end();
             kept.push_back(dots);
             line.Width = end();

@@ -18,10 +18,11 @@ struct CaseRange {
     bool Holds(char32_t code) const { return code >= First && code <= Last && (code - First) % Stride == 0; }
 };
 
-constexpr CaseRange CaseRanges[]{
-    {U'A', U'Z', 1, 32}, {U'À', U'Ö', 1, 32}, {U'Ø', U'Þ', 1, 32}, {U'Ā', U'Į', 2, 1},          {U'Ĳ', U'Ķ', 2, 1},
-    {U'Ĺ', U'Ň', 2, 1},  {U'Ŋ', U'Ŷ', 2, 1},  {U'Ź', U'Ž', 2, 1},  {U'Ÿ', U'Ÿ', 1, 0xff - 0x178}, {U'Ѐ', U'Џ', 1, 80},
-    {U'А', U'Я', 1, 32}, {U'Ѡ', U'Ҁ', 2, 1},  {U'Ҋ', U'Ҿ', 2, 1},  {U'Ӑ', U'Ӿ', 2, 1}};
+constexpr CaseRange CaseRanges[]{{U'A', U'Z', 1, 32}, {U'À', U'Ö', 1, 32}, {U'Ø', U'Þ', 1, 32},
+                                 {U'Ā', U'Į', 2, 1},  {U'Ĳ', U'Ķ', 2, 1},  {U'Ĺ', U'Ň', 2, 1},
+                                 {U'Ŋ', U'Ŷ', 2, 1},  {U'Ź', U'Ž', 2, 1},  {U'Ÿ', U'Ÿ', 1, 0xff - 0x178},
+                                 {U'Ѐ', U'Џ', 1, 80}, {U'А', U'Я', 1, 32}, {U'Ѡ', U'Ҁ', 2, 1},
+                                 {U'Ҋ', U'Ҿ', 2, 1},  {U'Ӑ', U'Ӿ', 2, 1}};
 
 std::string ChangeCase(std::string_view text, bool upper) {
     std::u32string characters = Decode(text);
