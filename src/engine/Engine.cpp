@@ -1,0 +1,89 @@
+#include "engine/Engine.hpp"
+
+#include <stdexcept>
+
+#include "engine/assets/Assets.hpp"
+#include "engine/input/Input.hpp"
+#include "engine/scene/ComponentLoop.hpp"
+#include "engine/scene/SceneManager.hpp"
+#include "engine/templates/Templates.hpp"
+
+namespace velorun {
+
+namespace {
+
+thread_local Engine* current = nullptr;
+
+}  // namespace
+
+struct Engine::Parts {
+    Parts(const Options& options, Container& services) : assets(options.ContentFolder), templates(assets), scenes(services) {
+        services.BindInstance(assets);
+        services.BindInstance(templates);
+        services.BindInstance(input);
+        services.BindInstance(scenes);
+    }
+
+    Assets assets;
+    Templates templates;
+    Input input;
+    ComponentLoop loop;
+    SceneManager scenes;
+};
+
+Engine::Registration::Registration(Engine& engine) {
+    if (current) throw std::logic_error("this thread already runs an engine");
+    current = &engine;
+}
+
+Engine::Registration::~Registration() { current = nullptr; }
+
+Engine::Engine(const Options& options) : _random(options.Seed), _parts(std::make_unique<Parts>(options, _services)) {
+    _services.BindInstance(*this);
+    _services.BindInstance(_display);
+}
+
+Engine::~Engine() {
+    _parts->scenes.Clear();
+    _services.End();
+    _scheduler = {};
+}
+
+Engine& Engine::Current() {
+    if (!current) throw std::logic_error("this thread runs no engine");
+    return *current;
+}
+
+ComponentLoop& Engine::GetLoop() { return _parts->loop; }
+SceneManager& Engine::Scenes() { return _parts->scenes; }
+
+void Engine::RunFrame(double realSeconds) {
+    ComponentLoop& loop = _parts->loop;
+    _clock.Advance(realSeconds);
+
+    _parts->input.BeginFrame();
+
+    _scheduler.Run(Phase::Completions, _clock);
+    _parts->scenes.ApplyChanges();
+
+    while (_clock.TakeStep()) {
+        loop.PhysicsStep();
+        _scheduler.Run(Phase::PhysicsStep, _clock);
+    }
+
+    loop.Prepare();
+    loop.Update();
+    _scheduler.Run(Phase::Frame, _clock);
+
+    // What this frame created is prepared before it is first drawn.
+    loop.Prepare();
+    loop.LateUpdate();
+    _scheduler.Run(Phase::Late, _clock);
+
+    loop.FinishDestruction();
+    _scheduler.Run(Phase::FrameEnd, _clock);
+}
+
+void Engine::Draw(Painter& /*painter*/) {}
+
+}  // namespace velorun
