@@ -14,7 +14,9 @@ public:
 
     float PixelsPerUnit() const { return std::min(PixelSize.x / SmallestCanvas.x, PixelSize.y / SmallestCanvas.y); }
     Vec2 CanvasSize() const { return PixelSize / PixelsPerUnit(); }
-    Transform CanvasToPixels() const { return Transform::From({0, PixelSize.y}, 0, {PixelsPerUnit(), -PixelsPerUnit()}); }
+    Transform CanvasToPixels() const {
+        return Transform::From({0, PixelSize.y}, 0, {PixelsPerUnit(), -PixelsPerUnit()});
+    }
 
     /// The pixels that no notch or rounded corner hides: on a desktop, all of them.
     Rect SafeArea() const { return {{}, PixelSize}; }

@@ -17,7 +17,8 @@ thread_local Engine* current = nullptr;
 }  // namespace
 
 struct Engine::Parts {
-    Parts(const Options& options, Container& services) : assets(options.ContentFolder), templates(assets), scenes(services) {
+    Parts(const Options& options, Container& services)
+        : assets(options.ContentFolder), templates(assets), scenes(services) {
         services.BindInstance(assets);
         services.BindInstance(templates);
         services.BindInstance(input);
@@ -36,7 +37,9 @@ Engine::Registration::Registration(Engine& engine) {
     current = &engine;
 }
 
-Engine::Registration::~Registration() { current = nullptr; }
+Engine::Registration::~Registration() {
+    current = nullptr;
+}
 
 Engine::Engine(const Options& options) : _random(options.Seed), _parts(std::make_unique<Parts>(options, _services)) {
     _services.BindInstance(*this);
@@ -54,8 +57,12 @@ Engine& Engine::Current() {
     return *current;
 }
 
-ComponentLoop& Engine::GetLoop() { return _parts->loop; }
-SceneManager& Engine::Scenes() { return _parts->scenes; }
+ComponentLoop& Engine::GetLoop() {
+    return _parts->loop;
+}
+SceneManager& Engine::Scenes() {
+    return _parts->scenes;
+}
 
 void Engine::RunFrame(double realSeconds) {
     ComponentLoop& loop = _parts->loop;

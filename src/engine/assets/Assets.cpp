@@ -10,9 +10,15 @@ namespace velorun {
 
 namespace {
 
-std::string_view FileName(std::string_view path) { return path.substr(path.rfind('/') + 1); }
-std::string_view Folder(std::string_view path) { return path.substr(0, std::max(path.size() - FileName(path).size(), 1UL) - 1); }
-std::string_view WithoutExtension(std::string_view file) { return file.substr(0, file.rfind('.')); }
+std::string_view FileName(std::string_view path) {
+    return path.substr(path.rfind('/') + 1);
+}
+std::string_view Folder(std::string_view path) {
+    return path.substr(0, std::max(path.size() - FileName(path).size(), 1UL) - 1);
+}
+std::string_view WithoutExtension(std::string_view file) {
+    return file.substr(0, file.rfind('.'));
+}
 
 bool IsOfKind(std::string_view file, std::string_view extensions) {
     const std::string extension = std::string(file.substr(WithoutExtension(file).size())) + ' ';
@@ -37,7 +43,9 @@ Assets::Assets(std::filesystem::path root) : _root(std::move(root)) {
     for (const std::string& file : _files) _byName.emplace(FileName(WithoutExtension(file)), &file);
 }
 
-Assets& Assets::Shared() { return Engine::Current().Services().Resolve<Assets>(); }
+Assets& Assets::Shared() {
+    return Engine::Current().Services().Resolve<Assets>();
+}
 
 std::vector<const std::string*> Assets::Matches(std::string_view key, std::string_view extensions) const {
     std::vector<const std::string*> matches;
@@ -52,8 +60,9 @@ std::vector<const std::string*> Assets::Matches(std::string_view key, std::strin
 std::filesystem::path Assets::PathOf(std::string_view key, std::string_view extensions) const {
     const auto matches = Matches(key, extensions);
     if (matches.size() == 1) return _root / *matches.front();
-    throw ContentError(std::string(key), matches.empty() ? fmt::format("no such file ({}) in the content", extensions)
-                                                         : fmt::format("fits both {} and {}", *matches[0], *matches[1]));
+    throw ContentError(std::string(key), matches.empty()
+                                             ? fmt::format("no such file ({}) in the content", extensions)
+                                             : fmt::format("fits both {} and {}", *matches[0], *matches[1]));
 }
 
 std::vector<std::string> Assets::KeysOf(std::string_view label) const {
@@ -72,7 +81,8 @@ std::vector<std::string> Assets::AllKeys(std::string_view extensions) const {
     return keys;
 }
 
-void Assets::Parse(const std::filesystem::path& path, std::shared_ptr<const void>& slot, const Archive::Visitor& visit) {
+void Assets::Parse(const std::filesystem::path& path, std::shared_ptr<const void>& slot,
+                   const Archive::Visitor& visit) {
     try {
         Archive::Parse(ReadFile(path), path.lexically_relative(_root).string(), Archive::UnknownKeys::Reject, visit);
     } catch (const ContentError&) {

@@ -74,11 +74,14 @@ public:
     /// Loads on a later frame. A failure is logged and gives null.
     template <class T>
     Subscription LoadAsync(Owner& owner, std::string key, std::function<void(std::shared_ptr<const T>)> done) {
-        return OnNextFrame(owner, [this, key = std::move(key), done = std::move(done)] {
-            std::shared_ptr<const T> asset;
-            Attempt([&] { asset = Load<T>(key); });
-            done(std::move(asset));
-        }, Phase::Completions);
+        return OnNextFrame(
+            owner,
+            [this, key = std::move(key), done = std::move(done)] {
+                std::shared_ptr<const T> asset;
+                Attempt([&] { asset = Load<T>(key); });
+                done(std::move(asset));
+            },
+            Phase::Completions);
     }
 
     /// Runs `load`. A `ContentError` is logged and gives false.
@@ -112,7 +115,8 @@ template <class Record>
 void ReadReferences(Archive& archive, std::string_view name, std::vector<const Record*>& targets) {
     std::vector<std::string> keys;
     archive(name, keys);
-    for (const std::string& key : keys) targets.push_back(key.empty() ? nullptr : &Assets::Shared().Config<Record>(key));
+    for (const std::string& key : keys)
+        targets.push_back(key.empty() ? nullptr : &Assets::Shared().Config<Record>(key));
 }
 
 }  // namespace velorun

@@ -4,7 +4,9 @@
 
 namespace velorun {
 
-Random& Random::Shared() { return Engine::Current().GetRandom(); }
+Random& Random::Shared() {
+    return Engine::Current().GetRandom();
+}
 
 std::uint64_t Random::Next() {
     std::uint64_t mixed = _state += 0x9e3779b97f4a7c15;
@@ -13,7 +15,9 @@ std::uint64_t Random::Next() {
     return mixed ^ mixed >> 31;
 }
 
-float Random::Value() { return float(Next() >> 40) / (1 << 24); }
+float Random::Value() {
+    return float(Next() >> 40) / (1 << 24);
+}
 
 int Random::Range(int min, int max) {
     if (max <= min) return min;

@@ -56,9 +56,15 @@ std::string Archive::Where() const {
     return _parent->Where() + separator + _name;
 }
 
-void Archive::Fail(const std::string& why) const { throw ContentError(Where(), why); }
-void Archive::LogDropped(const ContentError& error) { Log::Warning("dropped {}", error.what()); }
-bool Archive::IsNull() const { return _json.value.is_null(); }
+void Archive::Fail(const std::string& why) const {
+    throw ContentError(Where(), why);
+}
+void Archive::LogDropped(const ContentError& error) {
+    Log::Warning("dropped {}", error.what());
+}
+bool Archive::IsNull() const {
+    return _json.value.is_null();
+}
 
 bool Archive::Has(std::string_view key) const {
     const auto member = _json.value.find(std::string(key));
@@ -157,7 +163,8 @@ void Archive::Value(Vec2& value) {
 
 void Archive::Value(Color& value) {
     const auto byte = [](float channel) { return std::lround(Clamp01(channel) * 255); };
-    std::string text = fmt::format("#{:02x}{:02x}{:02x}{:02x}", byte(value.r), byte(value.g), byte(value.b), byte(value.a));
+    std::string text =
+        fmt::format("#{:02x}{:02x}{:02x}{:02x}", byte(value.r), byte(value.g), byte(value.b), byte(value.a));
     Value(text);
     const auto color = Color::Parse(text);
     if (!color) Fail("\"" + text + "\" is no colour");

@@ -80,14 +80,14 @@ public:
     void Value(Color& value);  ///< "#RRGGBB" or "#RRGGBBAA"
 
     template <class Record>
-        requires requires(Record& record, Archive& archive) { record.Describe(archive); }
+    requires requires(Record& record, Archive& archive) { record.Describe(archive); }
     void Value(Record& record) {
         record.Describe(*this);
         EndRecord();
     }
 
     template <class Enum>
-        requires std::is_enum_v<Enum>
+    requires std::is_enum_v<Enum>
     void Value(Enum& value) {
         int number = static_cast<int>(value);
         EnumValue(number, detail::MemberNames<Enum>, TypeName<Enum>());
@@ -103,7 +103,8 @@ public:
     template <class T>
     void Value(std::vector<T>& list) {
         if (_reading) list.clear();
-        Elements(list.size(), [&](Archive& element, size_t i) { element.Value(_reading ? list.emplace_back() : list[i]); });
+        Elements(list.size(),
+                 [&](Archive& element, size_t i) { element.Value(_reading ? list.emplace_back() : list[i]); });
     }
 
     template <class Key, class T, class Order>

@@ -14,15 +14,20 @@ thread_local std::shared_ptr<Container::Link> innermost;
 }  // namespace
 
 Container::Scope::Scope(std::shared_ptr<Link> link) : _outer(std::exchange(innermost, std::move(link))) {}
-Container::Scope::~Scope() { innermost = std::move(_outer); }
+Container::Scope::~Scope() {
+    innermost = std::move(_outer);
+}
 
 std::shared_ptr<Container::Link> Container::Scope::Current() {
     return innermost ? innermost : Engine::Current().Services().GetLink();
 }
 
-Container::Container(const Container* parent) : _link(std::make_shared<Link>(Link{this, parent ? parent->_link : nullptr})) {}
+Container::Container(const Container* parent)
+    : _link(std::make_shared<Link>(Link{this, parent ? parent->_link : nullptr})) {}
 
-Container::~Container() { End(); }
+Container::~Container() {
+    End();
+}
 
 void Container::Start() {
     const Scope scope(_link);
@@ -60,6 +65,8 @@ Container::Found Container::Find(std::shared_ptr<Link> link, std::type_index typ
     return {};
 }
 
-void Container::ThrowUnbound(std::string_view type) { throw std::logic_error("nothing is bound to " + std::string(type)); }
+void Container::ThrowUnbound(std::string_view type) {
+    throw std::logic_error("nothing is bound to " + std::string(type));
+}
 
 }  // namespace velorun

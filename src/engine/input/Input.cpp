@@ -71,9 +71,15 @@ Subscription Watch(Owner& owner, Key key, bool (Input::*test)(Key) const, Action
 
 }  // namespace
 
-Subscription When(Owner& owner, Key key, Action action) { return Watch(owner, key, &Input::IsHeld, std::move(action)); }
-Subscription WhenUp(Owner& owner, Key key, Action action) { return Watch(owner, key, &Input::WasReleased, std::move(action)); }
-Subscription WhenDown(Owner& owner, Key key, Action action) { return Watch(owner, key, &Input::WasPressed, std::move(action)); }
+Subscription When(Owner& owner, Key key, Action action) {
+    return Watch(owner, key, &Input::IsHeld, std::move(action));
+}
+Subscription WhenUp(Owner& owner, Key key, Action action) {
+    return Watch(owner, key, &Input::WasReleased, std::move(action));
+}
+Subscription WhenDown(Owner& owner, Key key, Action action) {
+    return Watch(owner, key, &Input::WasPressed, std::move(action));
+}
 
 }  // namespace InputExtensions
 

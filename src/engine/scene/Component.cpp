@@ -8,8 +8,12 @@ namespace velorun {
 
 Component::Component() : _node(Node::Receiving()) {}
 
-RectTransform& Component::Ui() const { return _node.Ui(); }
-void Component::SetActive(bool active) const { _node.SetActive(active); }
+RectTransform& Component::Ui() const {
+    return _node.Ui();
+}
+void Component::SetActive(bool active) const {
+    _node.SetActive(active);
+}
 
 void Component::SetEnabled(bool enabled) {
     _enabled = enabled;

@@ -6,7 +6,9 @@
 
 namespace velorun {
 
-void ComponentLoop::Bury(std::unique_ptr<Node> node) { _destroyed.push_back(std::move(node)); }
+void ComponentLoop::Bury(std::unique_ptr<Node> node) {
+    _destroyed.push_back(std::move(node));
+}
 
 void ComponentLoop::Prepare() {
     // By index, because preparing one component may create others.

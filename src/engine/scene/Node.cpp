@@ -23,9 +23,13 @@ Node::~Node() {
     while (!_components.empty()) _components.pop_back();
 }
 
-Transform Node::LocalTransform() const { return Transform::From(_ui ? _ui->Origin() + Position : Position, Rotation, Scale); }
+Transform Node::LocalTransform() const {
+    return Transform::From(_ui ? _ui->Origin() + Position : Position, Rotation, Scale);
+}
 
-Transform Node::WorldTransform() const { return _parent ? _parent->WorldTransform() * LocalTransform() : LocalTransform(); }
+Transform Node::WorldTransform() const {
+    return _parent ? _parent->WorldTransform() * LocalTransform() : LocalTransform();
+}
 
 void Node::SetWorldPosition(Vec2 position) {
     Position = _parent ? _parent->WorldTransform().Inverse().Point(position) : position;
@@ -96,7 +100,8 @@ void Node::SetParent(Node& parent) {
 
 size_t Node::SiblingIndex() const {
     if (!_parent) return 0;
-    return size_t(std::ranges::find(_parent->_children, this, &std::unique_ptr<Node>::get) - _parent->_children.begin());
+    return size_t(std::ranges::find(_parent->_children, this, &std::unique_ptr<Node>::get) -
+                  _parent->_children.begin());
 }
 
 void Node::SetSiblingIndex(size_t index) {
@@ -104,7 +109,8 @@ void Node::SetSiblingIndex(size_t index) {
     Node& parent = *_parent;
     std::unique_ptr<Node> self = Detach();
     _parent = &parent;
-    parent._children.insert(parent._children.begin() + std::ptrdiff_t(std::min(index, parent.ChildCount())), std::move(self));
+    parent._children.insert(parent._children.begin() + std::ptrdiff_t(std::min(index, parent.ChildCount())),
+                            std::move(self));
 }
 
 Node* Node::Find(std::string_view path) const {

@@ -20,18 +20,21 @@ Handle<Scene> SceneManager::Load(std::string name, SceneMode mode) {
 }
 
 Scene* SceneManager::Find(std::string_view name) const {
-    const auto match = std::ranges::find_if(_scenes, [&](const auto& scene) { return scene->Root && scene->Name == name; });
+    const auto match =
+        std::ranges::find_if(_scenes, [&](const auto& scene) { return scene->Root && scene->Name == name; });
     return match == _scenes.end() ? nullptr : match->get();
 }
 
 Scene* SceneManager::SceneOf(const Node& node) const {
-    const auto match = std::ranges::find_if(_scenes, [&](const auto& scene) { return scene->Root && node.IsWithin(*scene->Root); });
+    const auto match =
+        std::ranges::find_if(_scenes, [&](const auto& scene) { return scene->Root && node.IsWithin(*scene->Root); });
     return match == _scenes.end() ? nullptr : match->get();
 }
 
 void SceneManager::ApplyChanges() {
     RemoveUnloading();
-    const auto next = std::ranges::find_if(_scenes, [](const auto& scene) { return !scene->Root && scene->AllowActivation; });
+    const auto next =
+        std::ranges::find_if(_scenes, [](const auto& scene) { return !scene->Root && scene->AllowActivation; });
     if (next != _scenes.end()) Activate(**next);
 }
 
@@ -55,7 +58,8 @@ void SceneManager::Activate(Scene& scene) {
 void SceneManager::RemoveUnloading() {
     // Newest first, so that a race goes before the lobby beneath it. Subscribers may load and unload more.
     while (true) {
-        const auto last = std::find_if(_scenes.rbegin(), _scenes.rend(), [](const auto& scene) { return scene->_unloading; });
+        const auto last =
+            std::find_if(_scenes.rbegin(), _scenes.rend(), [](const auto& scene) { return scene->_unloading; });
         if (last == _scenes.rend()) return;
         std::unique_ptr<Scene> scene = std::move(*last);
         _scenes.erase(std::next(last).base());

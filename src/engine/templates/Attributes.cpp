@@ -31,7 +31,9 @@ std::vector<std::string> SplitWords(std::string_view text) {
     return words;
 }
 
-bool Attributes::Has(std::string_view name) const { return _element.Find(name) != nullptr; }
+bool Attributes::Has(std::string_view name) const {
+    return _element.Find(name) != nullptr;
+}
 
 const std::string* Attributes::Value(std::string_view name) const {
     const auto* attribute = _element.Find(name);

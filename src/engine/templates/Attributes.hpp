@@ -42,7 +42,7 @@ public:
 
     /// The member's name, as declared or as in "out-quad".
     template <class Enum>
-        requires std::is_enum_v<Enum>
+    requires std::is_enum_v<Enum>
     void operator()(std::string_view name, Enum& value) const {
         if (!Has(name)) return;
         const auto member = ParseEnum<Enum>(MemberName(name));

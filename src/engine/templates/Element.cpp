@@ -16,17 +16,20 @@ struct Source {
     const std::string& file;
 
     std::string Where(std::ptrdiff_t offset) const {
-        return fmt::format("{}:{}", file, 1 + std::count(text.begin(), text.begin() + std::min(offset, std::ssize(text)), '\n'));
+        return fmt::format("{}:{}", file,
+                           1 + std::count(text.begin(), text.begin() + std::min(offset, std::ssize(text)), '\n'));
     }
 
     Element Convert(const pugi::xml_node& node) const {
         Element element{node.name(), Where(node.offset_debug())};
         for (const auto& attribute : node.attributes()) {
-            if (element.Find(attribute.name())) throw ContentError(element.Where, fmt::format("{} is given twice", attribute.name()));
+            if (element.Find(attribute.name()))
+                throw ContentError(element.Where, fmt::format("{} is given twice", attribute.name()));
             element.Set({attribute.name(), attribute.value(), element.Where});
         }
         for (const auto& child : node.children()) {
-            if (child.type() != pugi::node_element) throw ContentError(element.Where, "loose text belongs in an attribute");
+            if (child.type() != pugi::node_element)
+                throw ContentError(element.Where, "loose text belongs in an attribute");
             element.Children.push_back(Convert(child));
         }
         return element;

@@ -19,7 +19,7 @@ public:
 
 protected:
     ChildLink(Component& owner, std::string_view id, std::string_view type, bool required);
-    ~ChildLink() = default;
+    virtual ~ChildLink() = default;
 
 private:
     friend class TemplateBuilder;
@@ -94,7 +94,8 @@ void RegisterComponent(std::string_view name, ComponentFactory create, std::stri
 template <class T>
 struct ComponentType {
     explicit ComponentType(std::string_view impliedBy = {}) {
-        RegisterComponent(TypeName<T>(), []() -> std::unique_ptr<Component> { return std::make_unique<T>(); }, impliedBy);
+        RegisterComponent(
+            TypeName<T>(), []() -> std::unique_ptr<Component> { return std::make_unique<T>(); }, impliedBy);
     }
 };
 

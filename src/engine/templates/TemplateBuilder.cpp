@@ -44,7 +44,8 @@ void ReadNode(const Attributes& attributes, Node& node) {
 
 void RejectUnused(const Element& element) {
     for (const auto& attribute : element.Attributes) {
-        if (!attribute.Used) throw ContentError(attribute.Where, fmt::format("{} has no setting \"{}\"", element.Name, attribute.Name));
+        if (!attribute.Used)
+            throw ContentError(attribute.Where, fmt::format("{} has no setting \"{}\"", element.Name, attribute.Name));
     }
     for (const Element& child : element.Children) {
         if (child.IsData()) RejectUnused(child);
@@ -113,7 +114,8 @@ void TemplateBuilder::Build(const Element& element, Node& node) {
 void TemplateBuilder::AddComponents(const Element& element, const Attributes& attributes, Node& node) {
     for (const std::string& name : ComponentNames(element, attributes)) {
         const auto type = Types().byName.find(name);
-        if (type == Types().byName.end()) throw ContentError(element.Where, "there is no component or template " + name);
+        if (type == Types().byName.end())
+            throw ContentError(element.Where, "there is no component or template " + name);
         Component& component = node.Attach(type->second);
         const Container::Scope scope(node.Services());
         component.Read(attributes);
@@ -125,7 +127,8 @@ void TemplateBuilder::BindChildren(Component& component, std::string_view file) 
     for (ChildLink* link : component._childLinks) {
         Node* child = link->_id == "." ? &node : FindChild(node, link->_id, file);
         if (child ? link->Bind(*child) : !link->_required) continue;
-        throw ContentError(_elements.at(&node)->Where, fmt::format("needs a {} with id \"{}\"", link->_type, link->_id));
+        throw ContentError(_elements.at(&node)->Where,
+                           fmt::format("needs a {} with id \"{}\"", link->_type, link->_id));
     }
 }
 

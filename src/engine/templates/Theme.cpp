@@ -25,7 +25,8 @@ void Theme::Add(const Element& file) {
 std::optional<Color> Theme::FindColor(std::string_view text) const {
     float opacity = 1;
     if (const size_t slash = text.find('/'); slash != text.npos) {
-        if (std::from_chars(text.data() + slash + 1, text.data() + text.size(), opacity).ec != std::errc()) return std::nullopt;
+        if (std::from_chars(text.data() + slash + 1, text.data() + text.size(), opacity).ec != std::errc())
+            return std::nullopt;
         text = text.substr(0, slash);
     }
     const auto named = _colors.find(text);

@@ -10,7 +10,9 @@ namespace {
 
 constexpr double LongestGameFrame = 0.1;
 
-Clock& Running() { return Engine::Current().GetClock(); }
+Clock& Running() {
+    return Engine::Current().GetClock();
+}
 
 }  // namespace
 
@@ -30,12 +32,26 @@ bool Clock::TakeStep() {
     return true;
 }
 
-double Time::Now() { return Running().Now(TimeBase::Game); }
-double Time::RealNow() { return Running().Now(TimeBase::Real); }
-float Time::Delta() { return Running().Delta(TimeBase::Game); }
-float Time::RealDelta() { return Running().Delta(TimeBase::Real); }
-std::int64_t Time::Frame() { return Running().Frame(); }
-float Time::Scale() { return Running().Scale; }
-void Time::SetScale(float scale) { Running().Scale = scale; }
+double Time::Now() {
+    return Running().Now(TimeBase::Game);
+}
+double Time::RealNow() {
+    return Running().Now(TimeBase::Real);
+}
+float Time::Delta() {
+    return Running().Delta(TimeBase::Game);
+}
+float Time::RealDelta() {
+    return Running().Delta(TimeBase::Real);
+}
+std::int64_t Time::Frame() {
+    return Running().Frame();
+}
+float Time::Scale() {
+    return Running().Scale;
+}
+void Time::SetScale(float scale) {
+    Running().Scale = scale;
+}
 
 }  // namespace velorun

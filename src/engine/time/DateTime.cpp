@@ -23,12 +23,18 @@ constexpr const char* StoredPattern = "%m/%d/%Y %H:%M:%S";
 constexpr const char* IsoPattern = "%Y-%m-%dT%H:%M:%SZ";
 constexpr const char* HttpPattern = "%a, %d %b %Y %H:%M:%S GMT";
 
-year_month_day CalendarDay(TimeSpan sinceZero) { return ZeroDay + days(sinceZero.Days()); }
+year_month_day CalendarDay(TimeSpan sinceZero) {
+    return ZeroDay + days(sinceZero.Days());
+}
 
 std::string Write(DateTime moment, const char* pattern) {
     const TimeSpan time = moment.TimeOfDay();
-    const std::tm parts{.tm_sec = time.Seconds(), .tm_min = time.Minutes(), .tm_hour = time.Hours(),
-                        .tm_mday = moment.Day(), .tm_mon = moment.Month() - 1, .tm_year = moment.Year() - 1900,
+    const std::tm parts{.tm_sec = time.Seconds(),
+                        .tm_min = time.Minutes(),
+                        .tm_hour = time.Hours(),
+                        .tm_mday = moment.Day(),
+                        .tm_mon = moment.Month() - 1,
+                        .tm_year = moment.Year() - 1900,
                         .tm_wday = int(moment.Weekday())};
     return fmt::format(fmt::runtime(fmt::format("{{:{}}}", pattern)), parts);
 }
@@ -38,7 +44,8 @@ std::optional<DateTime> Read(std::string_view text, const char* pattern) {
     stream.imbue(std::locale::classic());
     std::tm parts{};
     stream >> std::get_time(&parts, pattern);
-    const DateTime moment(parts.tm_year + 1900, parts.tm_mon + 1, parts.tm_mday, parts.tm_hour, parts.tm_min, parts.tm_sec);
+    const DateTime moment(parts.tm_year + 1900, parts.tm_mon + 1, parts.tm_mday, parts.tm_hour, parts.tm_min,
+                          parts.tm_sec);
     // Writing it back catches what the reader lets through: a cut text, a tail, the 31st of February.
     if (Write(moment, pattern) != text) return std::nullopt;
     return moment;
@@ -59,23 +66,45 @@ DateTime::DateTime(int year, int month, int day, int hour, int minute, int secon
     *this = DateTime().AddSeconds(double((date - ZeroDay + hours(hour) + minutes(minute) + seconds(second)).count()));
 }
 
-DateTime DateTime::FromUnixSeconds(double seconds) { return DateTime().AddSeconds(UnixEpochSeconds + seconds); }
-DateTime DateTime::SystemNow() { return FromUnixSeconds(duration<double>(system_clock::now().time_since_epoch()).count()); }
-double DateTime::UnixSeconds() const { return _sinceZero.TotalSeconds() - UnixEpochSeconds; }
+DateTime DateTime::FromUnixSeconds(double seconds) {
+    return DateTime().AddSeconds(UnixEpochSeconds + seconds);
+}
+DateTime DateTime::SystemNow() {
+    return FromUnixSeconds(duration<double>(system_clock::now().time_since_epoch()).count());
+}
+double DateTime::UnixSeconds() const {
+    return _sinceZero.TotalSeconds() - UnixEpochSeconds;
+}
 
-std::optional<DateTime> DateTime::Parse(std::string_view text) { return Read(text, StoredPattern); }
-std::optional<DateTime> DateTime::ParseHttp(std::string_view text) { return Read(text, HttpPattern); }
+std::optional<DateTime> DateTime::Parse(std::string_view text) {
+    return Read(text, StoredPattern);
+}
+std::optional<DateTime> DateTime::ParseHttp(std::string_view text) {
+    return Read(text, HttpPattern);
+}
 std::optional<DateTime> DateTime::ParseIso(std::string_view text) {
     return Read(text, text.find('T') == std::string_view::npos ? "%Y-%m-%d" : IsoPattern);
 }
 
-std::string DateTime::ToString() const { return Write(*this, StoredPattern); }
-std::string DateTime::ToIso() const { return Write(*this, IsoPattern); }
-std::string DateTime::ToHttp() const { return Write(*this, HttpPattern); }
+std::string DateTime::ToString() const {
+    return Write(*this, StoredPattern);
+}
+std::string DateTime::ToIso() const {
+    return Write(*this, IsoPattern);
+}
+std::string DateTime::ToHttp() const {
+    return Write(*this, HttpPattern);
+}
 
-int DateTime::Year() const { return int(CalendarDay(_sinceZero).year()); }
-int DateTime::Month() const { return int(unsigned(CalendarDay(_sinceZero).month())); }
-int DateTime::Day() const { return int(unsigned(CalendarDay(_sinceZero).day())); }
+int DateTime::Year() const {
+    return int(CalendarDay(_sinceZero).year());
+}
+int DateTime::Month() const {
+    return int(unsigned(CalendarDay(_sinceZero).month()));
+}
+int DateTime::Day() const {
+    return int(unsigned(CalendarDay(_sinceZero).day()));
+}
 
 DateTime DateTime::operator+(TimeSpan span) const {
     DateTime sum;

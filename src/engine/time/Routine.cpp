@@ -26,7 +26,9 @@ private:
 };
 
 /// An owner may end inside its own routine. From then on no wait of that routine may be passed.
-bool IsCancelled() { return RoutineTask::Running && RoutineTask::Running->HasEnded(); }
+bool IsCancelled() {
+    return RoutineTask::Running && RoutineTask::Running->HasEnded();
+}
 
 }  // namespace
 

@@ -53,7 +53,8 @@ private:
 /// What `NextFrame`, `Seconds` and `Until` give to `co_await`.
 class [[nodiscard]] Wait {
 public:
-    Wait(std::function<bool()> isOver, bool mayPassAtOnce) : _isOver(std::move(isOver)), _mayPassAtOnce(mayPassAtOnce) {}
+    Wait(std::function<bool()> isOver, bool mayPassAtOnce)
+        : _isOver(std::move(isOver)), _mayPassAtOnce(mayPassAtOnce) {}
 
     bool await_ready() const { return _mayPassAtOnce && _isOver(); }
     void await_suspend(Routine::Frame frame) { frame.promise().mayGoOn = std::move(_isOver); }

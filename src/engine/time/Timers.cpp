@@ -30,22 +30,27 @@ Subscription Schedule(Owner& owner, Phase phase, Body body) {
 
 template <class Condition>
 Subscription Once(Owner& owner, Phase phase, Condition isDue, Action action) {
-    return Schedule(owner, phase, [isDue = std::move(isDue), action = std::move(action)](Task& task, const Clock& clock) mutable {
-        if (!isDue(clock)) return;
-        task.End();
-        if (action) action();
-    });
+    return Schedule(owner, phase,
+                    [isDue = std::move(isDue), action = std::move(action)](Task& task, const Clock& clock) mutable {
+                        if (!isDue(clock)) return;
+                        task.End();
+                        if (action) action();
+                    });
 }
 
 Subscription OnceAt(Owner& owner, Deadline deadline, Action action) {
-    return Once(owner, Phase::Frame, [deadline](const Clock& clock) { return deadline.HasPassed(clock); }, std::move(action));
+    return Once(
+        owner, Phase::Frame, [deadline](const Clock& clock) { return deadline.HasPassed(clock); }, std::move(action));
 }
 
 }  // namespace
 
-Deadline::Deadline(float seconds, TimeBase base) : _base(base), _due(Engine::Current().GetClock().Now(base) + seconds) {}
+Deadline::Deadline(float seconds, TimeBase base)
+    : _base(base), _due(Engine::Current().GetClock().Now(base) + seconds) {}
 
-bool Deadline::HasPassed(const Clock& clock) const { return clock.Now(_base) >= _due - RoundingSeconds; }
+bool Deadline::HasPassed(const Clock& clock) const {
+    return clock.Now(_base) >= _due - RoundingSeconds;
+}
 
 inline namespace TimerExtensions {
 
@@ -59,10 +64,11 @@ Subscription SecondsTimerNoTimeScale(Owner& owner, float seconds, Action action)
 
 Subscription Interval(Owner& owner, float seconds, Action action, TimeBase base) {
     const float period = std::max(seconds, ShortestInterval);
-    return Schedule(owner, Phase::Frame,
-                    [period, next = Deadline(period, base), action = std::move(action)](Task& task, const Clock& clock) mutable {
-                        for (; !task.HasEnded() && next.HasPassed(clock); next.Postpone(period)) action();
-                    });
+    return Schedule(
+        owner, Phase::Frame,
+        [period, next = Deadline(period, base), action = std::move(action)](Task& task, const Clock& clock) mutable {
+            for (; !task.HasEnded() && next.HasPassed(clock); next.Postpone(period)) action();
+        });
 }
 
 Subscription EveryFrame(Owner& owner, Action action, Phase phase) {
@@ -77,15 +83,19 @@ Subscription EveryFrames(Owner& owner, int frames, Action action) {
 }
 
 Subscription AfterFrames(Owner& owner, int frames, Action action) {
-    return OnceWhen(owner, [frames]() mutable { return --frames <= 0; }, std::move(action));
+    return OnceWhen(
+        owner, [frames]() mutable { return --frames <= 0; }, std::move(action));
 }
 
 Subscription OnNextFrame(Owner& owner, Action action, Phase phase) {
-    return Once(owner, phase, [](const Clock&) { return true; }, std::move(action));
+    return Once(
+        owner, phase, [](const Clock&) { return true; }, std::move(action));
 }
 
 Subscription OnceWhen(Owner& owner, std::function<bool()> condition, Action action) {
-    return Once(owner, Phase::Frame, [condition = std::move(condition)](const Clock&) { return condition(); }, std::move(action));
+    return Once(
+        owner, Phase::Frame, [condition = std::move(condition)](const Clock&) { return condition(); },
+        std::move(action));
 }
 
 }  // namespace TimerExtensions

@@ -8,12 +8,24 @@ namespace {
 
 using Curve = float (*)(float);
 
-float Quad(float t) { return t * t; }
-float Cubic(float t) { return t * t * t; }
-float Sine(float t) { return 1 - std::cos(t * Pi / 2); }
-float Expo(float t) { return std::exp2(10 * (t - 1)); }
-float Back(float t) { return t * t * (2.70158F * t - 1.70158F); }
-float Elastic(float t) { return Expo(t) * std::cos((t - 1) * Pi * 20 / 3); }
+float Quad(float t) {
+    return t * t;
+}
+float Cubic(float t) {
+    return t * t * t;
+}
+float Sine(float t) {
+    return 1 - std::cos(t * Pi / 2);
+}
+float Expo(float t) {
+    return std::exp2(10 * (t - 1));
+}
+float Back(float t) {
+    return t * t * (2.70158F * t - 1.70158F);
+}
+float Elastic(float t) {
+    return Expo(t) * std::cos((t - 1) * Pi * 20 / 3);
+}
 
 /// Four parabolas, each a quarter as high as the next.
 float Bounce(float t) {
@@ -22,8 +34,12 @@ float Bounce(float t) {
     return std::max({arc(0, 1), arc(1.5F, 0.25F), arc(2.25F, 0.0625F), arc(2.625F, 0.015625F)});
 }
 
-float Out(Curve curve, float t) { return 1 - curve(1 - t); }
-float InOut(Curve curve, float t) { return t < 0.5F ? curve(2 * t) / 2 : 1 - curve(2 - 2 * t) / 2; }
+float Out(Curve curve, float t) {
+    return 1 - curve(1 - t);
+}
+float InOut(Curve curve, float t) {
+    return t < 0.5F ? curve(2 * t) / 2 : 1 - curve(2 - 2 * t) / 2;
+}
 
 }  // namespace
 

@@ -76,9 +76,15 @@ Tween Tween::OnComplete(Owner& owner, Action action) const {
     return *this;
 }
 
-void Tween::Kill() const { Subscription(_motion).Dispose(); }
-bool Tween::IsActive() const { return Subscription(_motion).IsActive(); }
-void KillTweens(Owner& target) { target.EndJobsOf<Tween::Motion>(); }
+void Tween::Kill() const {
+    Subscription(_motion).Dispose();
+}
+bool Tween::IsActive() const {
+    return Subscription(_motion).IsActive();
+}
+void KillTweens(Owner& target) {
+    target.EndJobsOf<Tween::Motion>();
+}
 
 namespace {
 
@@ -92,13 +98,27 @@ Tween TweenField(Node& node, T& field, T to, float seconds) {
 
 }  // namespace
 
-Tween TweenMove(Node& node, Vec2 position, float seconds) { return TweenField(node, node.Position, position, seconds); }
-Tween TweenMoveX(Node& node, float x, float seconds) { return TweenField(node, node.Position.x, x, seconds); }
-Tween TweenMoveY(Node& node, float y, float seconds) { return TweenField(node, node.Position.y, y, seconds); }
-Tween TweenScale(Node& node, Vec2 scale, float seconds) { return TweenField(node, node.Scale, scale, seconds); }
-Tween TweenScale(Node& node, float scale, float seconds) { return TweenScale(node, {scale, scale}, seconds); }
-Tween TweenRotate(Node& node, float degrees, float seconds) { return TweenField(node, node.Rotation, degrees, seconds); }
-Tween TweenFade(Node& node, float alpha, float seconds) { return TweenField(node, node.Alpha, alpha, seconds); }
+Tween TweenMove(Node& node, Vec2 position, float seconds) {
+    return TweenField(node, node.Position, position, seconds);
+}
+Tween TweenMoveX(Node& node, float x, float seconds) {
+    return TweenField(node, node.Position.x, x, seconds);
+}
+Tween TweenMoveY(Node& node, float y, float seconds) {
+    return TweenField(node, node.Position.y, y, seconds);
+}
+Tween TweenScale(Node& node, Vec2 scale, float seconds) {
+    return TweenField(node, node.Scale, scale, seconds);
+}
+Tween TweenScale(Node& node, float scale, float seconds) {
+    return TweenScale(node, {scale, scale}, seconds);
+}
+Tween TweenRotate(Node& node, float degrees, float seconds) {
+    return TweenField(node, node.Rotation, degrees, seconds);
+}
+Tween TweenFade(Node& node, float alpha, float seconds) {
+    return TweenField(node, node.Alpha, alpha, seconds);
+}
 
 Tween TweenMoveAtSpeed(Node& node, Vec2 position, float unitsPerSecond) {
     return TweenMove(node, position, (position - node.Position).Length() / unitsPerSecond);

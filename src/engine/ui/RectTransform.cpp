@@ -106,15 +106,21 @@ Rect RectTransform::LocalRect() {
     return Rect::FromSize(-size * _pivot, size);
 }
 
-Rect RectTransform::WorldRect() { return _node.WorldTransform().Bounds(LocalRect()); }
+Rect RectTransform::WorldRect() {
+    return _node.WorldTransform().Bounds(LocalRect());
+}
 
 Vec2 RectTransform::Origin() {
     EnsureLayout();
     return _origin;
 }
 
-RectTransform* RectTransform::ParentUi() const { return _node.Parent() ? _node.Parent()->TryUi() : nullptr; }
-bool RectTransform::IsInFlow() const { return _node.IsActive() && !_floating; }
+RectTransform* RectTransform::ParentUi() const {
+    return _node.Parent() ? _node.Parent()->TryUi() : nullptr;
+}
+bool RectTransform::IsInFlow() const {
+    return _node.IsActive() && !_floating;
+}
 
 void RectTransform::Invalidate() {
     for (RectTransform* rect = this; rect; rect = rect->ParentUi()) {
@@ -134,7 +140,9 @@ void RectTransform::EnsureLayout() {
 
 Vec2 RectTransform::Measure(Vec2 room) {
     if (_measuredRoom == room) return _measuredSize;
-    const auto bounded = [this](float length, int axis) { return std::max(std::min(length, _maxSize[axis]), _minSize[axis]); };
+    const auto bounded = [this](float length, int axis) {
+        return std::max(std::min(length, _maxSize[axis]), _minSize[axis]);
+    };
 
     Vec2 size = _maxSize;
     bool known[2]{};
