@@ -3,7 +3,9 @@
 #include <stdexcept>
 
 #include "engine/assets/Assets.hpp"
+#include "engine/audio/Mixer.hpp"
 #include "engine/input/Input.hpp"
+#include "engine/physics/PhysicsWorld.hpp"
 #include "engine/scene/ComponentLoop.hpp"
 #include "engine/scene/SceneManager.hpp"
 #include "engine/templates/Templates.hpp"
@@ -22,12 +24,16 @@ struct Engine::Parts {
         services.BindInstance(assets);
         services.BindInstance(templates);
         services.BindInstance(input);
+        services.BindInstance(mixer);
+        services.BindInstance(physics);
         services.BindInstance(scenes);
     }
 
     Assets assets;
     Templates templates;
     Input input;
+    Mixer mixer;
+    PhysicsWorld physics;
     ComponentLoop loop;
     SceneManager scenes;
 };
@@ -76,7 +82,9 @@ void Engine::RunFrame(double realSeconds) {
     while (_clock.TakeStep()) {
         loop.PhysicsStep();
         _scheduler.Run(Phase::PhysicsStep, _clock);
+        _parts->physics.Step(Clock::StepSeconds);
     }
+    _parts->physics.Interpolate(_clock.StepShare());
 
     loop.Prepare();
     loop.Update();
