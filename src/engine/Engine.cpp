@@ -6,9 +6,11 @@
 #include "engine/audio/Mixer.hpp"
 #include "engine/input/Input.hpp"
 #include "engine/physics/PhysicsWorld.hpp"
+#include "engine/render/Painter.hpp"
 #include "engine/scene/ComponentLoop.hpp"
 #include "engine/scene/SceneManager.hpp"
 #include "engine/templates/Templates.hpp"
+#include "engine/ui/Canvas.hpp"
 
 namespace velorun {
 
@@ -24,6 +26,7 @@ struct Engine::Parts {
         services.BindInstance(assets);
         services.BindInstance(templates);
         services.BindInstance(input);
+        services.BindInstance(canvases);
         services.BindInstance(mixer);
         services.BindInstance(physics);
         services.BindInstance(scenes);
@@ -32,6 +35,7 @@ struct Engine::Parts {
     Assets assets;
     Templates templates;
     Input input;
+    Canvases canvases;
     Mixer mixer;
     PhysicsWorld physics;
     ComponentLoop loop;
@@ -75,6 +79,7 @@ void Engine::RunFrame(double realSeconds) {
     _clock.Advance(realSeconds);
 
     _parts->input.BeginFrame();
+    _scheduler.Run(Phase::Input, _clock);
 
     _scheduler.Run(Phase::Completions, _clock);
     _parts->scenes.ApplyChanges();
@@ -99,6 +104,9 @@ void Engine::RunFrame(double realSeconds) {
     _scheduler.Run(Phase::FrameEnd, _clock);
 }
 
-void Engine::Draw(Painter& /*painter*/) {}
+void Engine::Draw(Painter& painter) {
+    painter.Clear(Color::Black);
+    _parts->canvases.Draw(painter, _display.CanvasToPixels());
+}
 
 }  // namespace velorun

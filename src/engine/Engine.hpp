@@ -44,6 +44,7 @@ public:
     Clock& GetClock() { return _clock; }
     Scheduler& GetScheduler() { return _scheduler; }
     Random& GetRandom() { return _random; }
+    Random& GetShuffler() { return _shuffler; }
     Display& GetDisplay() { return _display; }
     ComponentLoop& GetLoop();
     SceneManager& Scenes();
@@ -63,6 +64,7 @@ private:
     Registration _registration{*this};
     Clock _clock;
     Random _random;
+    Random _shuffler{_random.Next()};
     Display _display;
     Scheduler _scheduler;
     Container _services;

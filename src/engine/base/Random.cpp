@@ -8,6 +8,10 @@ Random& Random::Shared() {
     return Engine::Current().GetRandom();
 }
 
+Random& Random::Shuffler() {
+    return Engine::Current().GetShuffler();
+}
+
 std::uint64_t Random::Next() {
     std::uint64_t mixed = _state += 0x9e3779b97f4a7c15;
     mixed = (mixed ^ mixed >> 30) * 0xbf58476d1ce4e5b9;

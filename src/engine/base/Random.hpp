@@ -12,6 +12,9 @@ public:
     /// The running engine's generator, which everything that affects the game draws from.
     static Random& Shared();
 
+    /// The running engine's second generator, for shuffles.
+    static Random& Shuffler();
+
     std::uint64_t Next();
     /// In [0, 1).
     float Value();

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "engine/math/Vec2.hpp"
+#include "engine/reactive/Handle.hpp"
 #include "engine/reactive/ReactiveCommand.hpp"
 
 namespace velorun {
@@ -74,6 +75,9 @@ public:
     const std::vector<TextEvent>& Typed() const { return _typed; }
     std::optional<Vec2> MousePosition() const { return _mouse; }
     Vec2 Wheel() const { return _wheel; }
+
+    /// The field that typing goes to.
+    Handle<Owner> TextFocus;
 
     /// Fires with true when the game goes to the background, and with false when it returns.
     ReactiveCommand<bool> ApplicationPaused;

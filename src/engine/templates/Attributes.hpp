@@ -56,6 +56,12 @@ public:
     }
 
     template <class T>
+    T Or(std::string_view name, T fallback) const {
+        (*this)(name, fallback);
+        return fallback;
+    }
+
+    template <class T>
     T Required(std::string_view name) const {
         if (!Has(name)) Fail(name, "is missing");
         T value{};

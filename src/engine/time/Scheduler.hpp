@@ -12,6 +12,7 @@ namespace velorun {
 
 /// The moments of a frame at which tasks run, in order.
 enum class Phase {
+    Input,
     Completions,  ///< Network and load results come in.
     PhysicsStep,  ///< Before each physics step.
     Frame,        ///< Timers, routines and tweens.

@@ -41,13 +41,12 @@ struct Insets {
 /// What gives a rectangle its natural size or arranges its children: a text, a picture, a row.
 class LayoutContent {
 public:
+    virtual ~LayoutContent() = default;
+
     /// The size needed within `limit`, which may be `Unbounded` on either axis.
     virtual Vec2 MeasureContent(Vec2 limit) = 0;
     /// Places the children that are in the flow within `area`. False leaves them to their own anchors.
     virtual bool ArrangeChildren(const Rect& /*area*/) { return false; }
-
-protected:
-    ~LayoutContent() = default;
 };
 
 /// A node's rectangle on a canvas, in canvas units with y up. Layout is worked out when somebody asks for a result,
