@@ -1,0 +1,35 @@
+#pragma once
+
+#include <chrono>
+#include <memory>
+#include <vector>
+
+#include "platform/http/IHttpClient.hpp"
+
+namespace velorun {
+
+class CurlTransfer;
+
+class CurlHttpClient final : public IHttpClient {
+public:
+    /// `Poll` waits for a request until it is as old as `patience`. That is for virtual time, where an answer should
+    /// come on the next frame however fast the frames go by.
+    explicit CurlHttpClient(std::chrono::milliseconds patience = {});
+    ~CurlHttpClient() override;
+
+    /// Moves the transfers on, and calls back for the finished ones in the order in which they were sent.
+    void Poll();
+
+    Subscription Send(Owner& owner, HttpRequest request, Callback done) override;
+
+private:
+    void Perform();
+    bool ShouldWait() const;
+    void DropEnded();
+
+    std::chrono::milliseconds _patience;
+    std::shared_ptr<void> _multi;
+    std::vector<std::shared_ptr<CurlTransfer>> _transfers;
+};
+
+}  // namespace velorun

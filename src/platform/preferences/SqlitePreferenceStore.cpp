@@ -1,0 +1,152 @@
+#include "platform/preferences/SqlitePreferenceStore.hpp"
+
+#include <algorithm>
+#include <exception>
+#include <limits>
+
+#include "engine/base/Log.hpp"
+#include "platform/system/Files.hpp"
+#include "platform/system/PlatformError.hpp"
+
+namespace velorun {
+
+namespace {
+
+constexpr int WritesPerFold = 200;
+
+template <class Narrow, class Wide>
+Narrow Saturate(Wide value) {
+    using Limits = std::numeric_limits<Narrow>;
+    return static_cast<Narrow>(std::clamp<Wide>(value, Limits::lowest(), Limits::max()));
+}
+
+}  // namespace
+
+SqlitePreferenceStore::SqlitePreferenceStore(std::filesystem::path file) : _file(std::move(file)) {
+    try {
+        Open();
+    } catch (const DatabaseError& error) {
+        throw PlatformError(fmt::format("The saved game {} cannot be opened: {}", _file.string(), error.what()));
+    }
+}
+
+SqlitePreferenceStore::~SqlitePreferenceStore() {
+    if (!_changedKeys.empty() && std::uncaught_exceptions() == 0) Write();
+}
+
+void SqlitePreferenceStore::Open() {
+    try {
+        Load();
+    } catch (const DatabaseError& error) {
+        if (!error.IsDamage()) throw;
+        _database.reset();
+        _setAsidePath = SetAside(_file);
+        for (const char* companion : {"-wal", "-shm"}) {
+            std::error_code missing;
+            std::filesystem::rename(_file.string() + companion, _setAsidePath + companion, missing);
+        }
+        Log::Error("The saved game is damaged ({}). It is kept as {}", error.what(), _setAsidePath);
+        Load();
+    }
+}
+
+void SqlitePreferenceStore::Load() {
+    _database.emplace(_file);
+    if (_database->Run("PRAGMA quick_check(1)") != std::vector<Database::Row>{{"ok"}}) {
+        throw DatabaseError("it fails its check", true);
+    }
+    _database->Run("CREATE TABLE IF NOT EXISTS preferences(key TEXT PRIMARY KEY, value)");
+    const char* const everything =
+        "SELECT CAST(key AS TEXT), value FROM preferences WHERE key IS NOT NULL AND value IS NOT NULL";
+    for (Database::Row& row : _database->Run(everything)) _values[std::get<std::string>(row[0])] = std::move(row[1]);
+
+    // Folding the log waits for the disk, so it is left to another thread. SQLite steps in only if that falls behind.
+    _database->Run("PRAGMA wal_autocheckpoint = 10000");
+    _database->FoldLogOnClose();
+}
+
+void SqlitePreferenceStore::Commit() {
+    if (_changedKeys.empty() || --_framesUntilRetry > 0) return;
+    const bool written = Write();
+    _framesUntilRetry = written ? 0 : RetryFrames;
+    // Folding also helps a write that failed: it lets the log be reused where it cannot grow.
+    if (!written || ++_writesSinceFold >= WritesPerFold) FoldLogInBackground();
+    _writeFailed.Set(!written);
+}
+
+bool SqlitePreferenceStore::Write() {
+    try {
+        _database->Run("BEGIN IMMEDIATE");
+        for (const std::string& key : _changedKeys) {
+            if (const auto entry = _values.find(key); entry != _values.end()) {
+                _database->Run("INSERT OR REPLACE INTO preferences(key, value) VALUES(?, ?)", {key, entry->second});
+            } else {
+                _database->Run("DELETE FROM preferences WHERE key = ?", {key});
+            }
+        }
+        _database->Run("COMMIT");
+        _changedKeys.clear();
+        return true;
+    } catch (const DatabaseError& error) {
+        _database->RollBack();
+        if (!_writeFailed.Value()) Log::Error("The game cannot be saved: {}", error.what());
+        return false;
+    }
+}
+
+void SqlitePreferenceStore::FoldLogInBackground() {
+    if (_fold.valid() && _fold.wait_for(std::chrono::seconds(0)) != std::future_status::ready) return;
+    _writesSinceFold = 0;
+    _fold = std::async(std::launch::async, [file = _file] {
+        try {
+            Database(file).Run("PRAGMA wal_checkpoint(PASSIVE)");
+        } catch (const DatabaseError& error) {
+            Log::Debug("The saved game's log was not folded: {}", error.what());
+        }
+    });
+}
+
+template <class T>
+const T* SqlitePreferenceStore::Find(const std::string& key) const {
+    const auto entry = _values.find(key);
+    return entry == _values.end() ? nullptr : std::get_if<T>(&entry->second);
+}
+
+std::vector<std::string> SqlitePreferenceStore::Keys() const {
+    std::vector<std::string> keys;
+    for (const auto& [key, value] : _values) keys.push_back(key);
+    return keys;
+}
+
+int SqlitePreferenceStore::GetInt(const std::string& key, int fallback) const {
+    const auto* integer = Find<std::int64_t>(key);
+    return integer ? Saturate<int>(*integer) : fallback;
+}
+
+float SqlitePreferenceStore::GetFloat(const std::string& key, float fallback) const {
+    if (const auto* real = Find<double>(key)) return Saturate<float>(*real);
+    const auto* integer = Find<std::int64_t>(key);
+    return integer ? static_cast<float>(*integer) : fallback;
+}
+
+std::string SqlitePreferenceStore::GetString(const std::string& key, const std::string& fallback) const {
+    const auto* text = Find<std::string>(key);
+    return text ? *text : fallback;
+}
+
+void SqlitePreferenceStore::Set(const std::string& key, Database::Value value) {
+    Database::Value& stored = _values[key];
+    if (stored == value) return;
+    stored = std::move(value);
+    _changedKeys.insert(key);
+}
+
+void SqlitePreferenceStore::DeleteKey(const std::string& key) {
+    if (_values.erase(key) > 0) _changedKeys.insert(key);
+}
+
+void SqlitePreferenceStore::DeleteAll() {
+    for (const std::string& key : Keys()) DeleteKey(key);
+}
+
+}  // namespace velorun

@@ -1,0 +1,63 @@
+#pragma once
+
+#include <filesystem>
+#include <future>
+#include <map>
+#include <optional>
+#include <set>
+
+#include "platform/preferences/IPreferenceStore.hpp"
+#include "platform/sqlite/Database.hpp"
+
+namespace velorun {
+
+/// The preference store, held in memory and written through to the table `preferences(key, value)`.
+class SqlitePreferenceStore final : public IPreferenceStore {
+public:
+    /// How many calls of `Commit` go by before a failed write is tried again.
+    static constexpr int RetryFrames = 30;
+
+    /// Sets a damaged file aside and starts anew. Throws `PlatformError` when the file cannot be used at all.
+    explicit SqlitePreferenceStore(std::filesystem::path file);
+
+    /// Writes what is left, unless an exception is tearing the game down in the middle of a frame.
+    ~SqlitePreferenceStore() override;
+
+    /// Writes the changes since the last call as one transaction. Once it has, a kill cannot lose them.
+    void Commit();
+
+    bool HasKey(const std::string& key) const override { return _values.contains(key); }
+    std::vector<std::string> Keys() const override;
+    int GetInt(const std::string& key, int fallback = 0) const override;
+    float GetFloat(const std::string& key, float fallback = 0) const override;
+    std::string GetString(const std::string& key, const std::string& fallback = {}) const override;
+    void SetInt(const std::string& key, int value) override { Set(key, std::int64_t{value}); }
+    void SetFloat(const std::string& key, float value) override { Set(key, double{value}); }
+    void SetString(const std::string& key, std::string value) override { Set(key, std::move(value)); }
+    void DeleteKey(const std::string& key) override;
+    void DeleteAll() override;
+    const ReactiveProperty<bool>& WriteFailed() const override { return _writeFailed; }
+    const std::string& SetAsidePath() const override { return _setAsidePath; }
+
+private:
+    template <class T>
+    const T* Find(const std::string& key) const;
+    void Set(const std::string& key, Database::Value value);
+
+    void Open();
+    void Load();
+    bool Write();
+    void FoldLogInBackground();
+
+    std::filesystem::path _file;
+    std::optional<Database> _database;
+    std::map<std::string, Database::Value> _values;
+    std::set<std::string> _changedKeys;
+    ReactiveProperty<bool> _writeFailed;
+    std::string _setAsidePath;
+    int _framesUntilRetry = 0;
+    int _writesSinceFold = 0;
+    std::future<void> _fold;
+};
+
+}  // namespace velorun

@@ -1,0 +1,77 @@
+#include "platform/sqlite/Database.hpp"
+
+#include <sqlite3.h>
+
+namespace velorun {
+
+namespace {
+
+int Bind(sqlite3_stmt* statement, int index, const Database::Value& value) {
+    if (const auto* integer = std::get_if<std::int64_t>(&value)) return sqlite3_bind_int64(statement, index, *integer);
+    if (const auto* real = std::get_if<double>(&value)) return sqlite3_bind_double(statement, index, *real);
+    if (const auto* text = std::get_if<std::string>(&value)) {
+        return sqlite3_bind_text64(statement, index, text->data(), text->size(), SQLITE_STATIC, SQLITE_UTF8);
+    }
+    return sqlite3_bind_null(statement, index);
+}
+
+Database::Value ReadColumn(sqlite3_stmt* statement, int column) {
+    switch (sqlite3_column_type(statement, column)) {
+        case SQLITE_NULL: return {};
+        case SQLITE_INTEGER: return std::int64_t{sqlite3_column_int64(statement, column)};
+        case SQLITE_FLOAT: return sqlite3_column_double(statement, column);
+        default: {
+            const auto* text = sqlite3_column_text(statement, column);
+            return std::string(text, text + sqlite3_column_bytes(statement, column));
+        }
+    }
+}
+
+}  // namespace
+
+Database::Database(const std::filesystem::path& file) : _connection(nullptr, sqlite3_close) {
+    sqlite3* connection = nullptr;
+    const int result = sqlite3_open(file.c_str(), &connection);
+    _connection.reset(connection);
+    Check(result);
+    sqlite3_db_config(connection, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr);
+    Run("PRAGMA synchronous = NORMAL");
+    Run("PRAGMA journal_mode = WAL");
+}
+
+std::vector<Database::Row> Database::Run(const char* sql, std::initializer_list<Value> parameters) {
+    sqlite3_stmt* statement = nullptr;
+    Check(sqlite3_prepare_v2(_connection.get(), sql, -1, &statement, nullptr));
+    const std::unique_ptr<sqlite3_stmt, int (*)(sqlite3_stmt*)> finalizer(statement, sqlite3_finalize);
+
+    int index = 0;
+    for (const Value& parameter : parameters) Check(Bind(statement, ++index, parameter));
+
+    std::vector<Row> rows;
+    int result = SQLITE_OK;
+    while ((result = sqlite3_step(statement)) == SQLITE_ROW) {
+        Row& row = rows.emplace_back();
+        for (int column = 0; column < sqlite3_column_count(statement); ++column) {
+            row.push_back(ReadColumn(statement, column));
+        }
+    }
+    if (result != SQLITE_DONE) Check(result);
+    return rows;
+}
+
+void Database::RollBack() noexcept {
+    sqlite3_exec(_connection.get(), "ROLLBACK", nullptr, nullptr, nullptr);
+}
+
+void Database::FoldLogOnClose() {
+    sqlite3_db_config(_connection.get(), SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 0, nullptr);
+}
+
+void Database::Check(int result) const {
+    if (result == SQLITE_OK) return;
+    // Our statements are fixed, so a plain error means that the tables are not ours.
+    const bool damaged = result == SQLITE_CORRUPT || result == SQLITE_NOTADB || result == SQLITE_ERROR;
+    throw DatabaseError(sqlite3_errmsg(_connection.get()), damaged);
+}
+
+}  // namespace velorun

@@ -1,0 +1,15 @@
+#include "server/relay/LocalRelay.hpp"
+
+#include "server/relay/Relay.hpp"
+
+namespace velorun {
+
+LocalRelay::LocalRelay(int port) : _address{"127.0.0.1", port} {}
+
+LocalRelay::~LocalRelay() = default;
+
+void LocalRelay::HostIfFree() {
+    if (!_relay) _relay = Relay::TryStart(_address, {.MaxClients = 32, .MaxRooms = 16});
+}
+
+}  // namespace velorun
