@@ -9,6 +9,8 @@
 
 namespace velorun {
 
+class Archive;
+
 /// A player's best result on one leaderboard.
 struct LeaderboardScore {
     std::string LeaderboardId;
@@ -17,11 +19,15 @@ struct LeaderboardScore {
     std::string UserName;  ///< Chosen by that player: show it literally.
     std::int64_t Value = 0;
     std::string FormattedValue;  ///< Such as "1:23.45" or "1,234 m".
+
+    void Describe(Archive& archive);
 };
 
 struct UserProfile {
     std::string Id;
     std::string UserName;
+
+    void Describe(Archive& archive);
 };
 
 /// One line of the list of all leaderboards.
@@ -30,6 +36,8 @@ struct LeaderboardSummary {
     int Players = 0;
     LeaderboardScore Best;
     LeaderboardScore Own;  ///< Rank 0 when the player has no score there.
+
+    void Describe(Archive& archive);
 };
 
 /// Sign-in and leaderboards. A board whose id starts with "endless" holds distances in metres, and the highest wins;

@@ -5,8 +5,7 @@
 #include <limits>
 
 #include "engine/base/Log.hpp"
-#include "platform/system/Files.hpp"
-#include "platform/system/PlatformError.hpp"
+#include "platform/sqlite/OpenOrSetAside.hpp"
 
 namespace velorun {
 
@@ -23,38 +22,14 @@ Narrow Saturate(Wide value) {
 }  // namespace
 
 SqlitePreferenceStore::SqlitePreferenceStore(std::filesystem::path file) : _file(std::move(file)) {
-    try {
-        Open();
-    } catch (const DatabaseError& error) {
-        throw PlatformError(fmt::format("The saved game {} cannot be opened: {}", _file.string(), error.what()));
-    }
+    _setAsidePath = OpenOrSetAside(_database, _file, [this] { Load(); });
 }
 
 SqlitePreferenceStore::~SqlitePreferenceStore() {
     if (!_changedKeys.empty() && std::uncaught_exceptions() == 0) Write();
 }
 
-void SqlitePreferenceStore::Open() {
-    try {
-        Load();
-    } catch (const DatabaseError& error) {
-        if (!error.IsDamage()) throw;
-        _database.reset();
-        _setAsidePath = SetAside(_file);
-        for (const char* companion : {"-wal", "-shm"}) {
-            std::error_code missing;
-            std::filesystem::rename(_file.string() + companion, _setAsidePath + companion, missing);
-        }
-        Log::Error("The saved game is damaged ({}). It is kept as {}", error.what(), _setAsidePath);
-        Load();
-    }
-}
-
 void SqlitePreferenceStore::Load() {
-    _database.emplace(_file);
-    if (_database->Run("PRAGMA quick_check(1)") != std::vector<Database::Row>{{"ok"}}) {
-        throw DatabaseError("it fails its check", true);
-    }
     _database->Run("CREATE TABLE IF NOT EXISTS preferences(key TEXT PRIMARY KEY, value)");
     const char* const everything =
         "SELECT CAST(key AS TEXT), value FROM preferences WHERE key IS NOT NULL AND value IS NOT NULL";
@@ -62,7 +37,6 @@ void SqlitePreferenceStore::Load() {
 
     // Folding the log waits for the disk, so it is left to another thread. SQLite steps in only if that falls behind.
     _database->Run("PRAGMA wal_autocheckpoint = 10000");
-    _database->FoldLogOnClose();
 }
 
 void SqlitePreferenceStore::Commit() {

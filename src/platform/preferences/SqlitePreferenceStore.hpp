@@ -44,7 +44,6 @@ private:
     const T* Find(const std::string& key) const;
     void Set(const std::string& key, Database::Value value);
 
-    void Open();
     void Load();
     bool Write();
     void FoldLogInBackground();

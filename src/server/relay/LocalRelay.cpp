@@ -8,6 +8,10 @@ LocalRelay::LocalRelay(int port) : _address{"127.0.0.1", port} {}
 
 LocalRelay::~LocalRelay() = default;
 
+std::string LocalRelay::Address() const {
+    return _address.Host + ":" + std::to_string(_address.Port);
+}
+
 void LocalRelay::HostIfFree() {
     if (!_relay) _relay = Relay::TryStart(_address, {.MaxClients = 32, .MaxRooms = 16});
 }

@@ -16,7 +16,8 @@ public:
     explicit LocalRelay(int port = RoomProtocol::DefaultPort);
     ~LocalRelay();
 
-    const Endpoint& Address() const { return _address; }
+    /// As "HOST:PORT".
+    std::string Address() const;
 
     /// Call before each search.
     void HostIfFree();

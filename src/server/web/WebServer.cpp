@@ -1,0 +1,99 @@
+#include "server/web/WebServer.hpp"
+
+#include <fmt/core.h>
+#include <httplib.h>
+
+#include "platform/system/PlatformError.hpp"
+
+namespace velorun {
+
+namespace {
+
+using httplib::Request;
+using httplib::Response;
+using Routing = httplib::Server::HandlerResponse;
+
+constexpr std::size_t MaxBodyBytes = 16 << 10;
+
+/// How long a client may take to start its request, and to go on with it.
+constexpr time_t FirstByteSeconds = 2;
+constexpr time_t SilenceSeconds = 5;
+
+void Send(const Answer& answer, Response& response) {
+    response.status = static_cast<int>(answer.Status);
+    if (!answer.ContentType.empty()) response.set_content(answer.Body, answer.ContentType);
+}
+
+/// The answer that can be given before any body is read. None for a POST that is fit to read.
+std::optional<Answer> AnswerEarly(const Request& request, const WebServer::Handlers& handlers) {
+    if (request.method == "GET" || request.method == "HEAD") return handlers.Get(request.path);
+    if (request.method != "POST") return Answer{HttpStatus::MethodNotAllowed};
+    // The limit on a body holds only for one that is plain and states its length.
+    if (request.has_header("Transfer-Encoding") || !request.has_header("Content-Length")) {
+        return Answer{HttpStatus::LengthRequired};
+    }
+    if (request.has_header("Content-Encoding")) return Answer{HttpStatus::UnsupportedMediaType};
+    return std::nullopt;
+}
+
+}  // namespace
+
+class WebServer::Listener : public httplib::Server {
+public:
+    explicit Listener(int workers) {
+        new_task_queue = [workers] { return new httplib::ThreadPool(workers); };
+        set_payload_max_length(MaxBodyBytes);
+        set_keep_alive_timeout(FirstByteSeconds);
+        set_read_timeout(SilenceSeconds);
+        set_tcp_nodelay(true);
+        // A connection kept open would hold a worker, and hold up stopping.
+        set_keep_alive_max_count(1);
+        // The library's default would let two servers share one port unnoticed.
+        set_socket_options([](int socket) {
+            const int yes = 1;
+            setsockopt(socket, SOL_SOCKET, SO_REUSEADDR, &yes, sizeof yes);
+        });
+    }
+
+    /// The port, or a negative number.
+    int Bind(const Endpoint& address) {
+        int port = address.Port;
+        if (port == 0) {
+            port = bind_to_any_port(address.Host);
+        } else if (!bind_to_port(address.Host, port)) {
+            port = -1;
+        }
+        // The library queues only five connections, and the sixth would wait a second.
+        if (port > 0) ::listen(svr_sock_, SOMAXCONN);
+        return port;
+    }
+};
+
+WebServer::WebServer(const Endpoint& address, int workers, const UtcClock& clock, const Handlers& handlers)
+    : _listener(std::make_unique<Listener>(workers)), _port(_listener->Bind(address)) {
+    if (_port < 0) throw PlatformError(fmt::format("Cannot listen on {}, port {}.", address.Host, address.Port));
+
+    _listener->set_pre_routing_handler([handlers](const Request& request, Response& response) {
+        // Files go out whole: a short list of ranges could ask for a huge answer.
+        const_cast<Request&>(request).ranges.clear();
+        const auto answer = AnswerEarly(request, handlers);
+        if (answer) Send(*answer, response);
+        return answer ? Routing::Handled : Routing::Unhandled;
+    });
+    _listener->Post("/.{0,200}", [handlers](const Request& request, Response& response) {
+        Send(handlers.Post(request.path, request.body), response);
+    });
+    _listener->set_post_routing_handler([&clock](const Request&, Response& response) {
+        response.set_header("Date", clock.Now().ToHttp());
+    });
+
+    _thread = std::jthread([this] { _listener->listen_after_bind(); });
+    // Stopping does nothing until it runs.
+    while (!_listener->is_running()) std::this_thread::yield();
+}
+
+WebServer::~WebServer() {
+    _listener->stop();
+}
+
+}  // namespace velorun

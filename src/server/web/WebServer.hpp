@@ -1,0 +1,40 @@
+#pragma once
+
+#include <functional>
+#include <memory>
+#include <string>
+#include <thread>
+
+#include "platform/device/UtcClock.hpp"
+#include "platform/system/Endpoint.hpp"
+#include "server/web/Answer.hpp"
+
+namespace velorun {
+
+/// Speaks HTTP on threads of its own for as long as it exists. It turns away what is oversized or malformed, and dates
+/// every answer.
+class WebServer {
+public:
+    /// Both are called from several threads at once, with the decoded path.
+    struct Handlers {
+        std::function<Answer(const std::string& path)> Get;
+        std::function<Answer(const std::string& path, const std::string& body)> Post;
+    };
+
+    /// Port 0 takes any free one. Throws `PlatformError` when the address cannot be bound.
+    WebServer(const Endpoint& address, int workers, const UtcClock& clock, const Handlers& handlers);
+
+    /// Finishes the requests under way.
+    ~WebServer();
+
+    int Port() const { return _port; }
+
+private:
+    class Listener;
+
+    std::unique_ptr<Listener> _listener;
+    int _port = 0;
+    std::jthread _thread;
+};
+
+}  // namespace velorun
