@@ -51,8 +51,9 @@ void CurlHttpClient::Perform() {
 
 bool CurlHttpClient::ShouldWait() const {
     const auto now = std::chrono::steady_clock::now();
-    return std::ranges::any_of(
-        _transfers, [&](const auto& transfer) { return !transfer->IsFinished() && now - transfer->StartedAt() < _patience; });
+    return std::ranges::any_of(_transfers, [&](const auto& transfer) {
+        return !transfer->IsFinished() && now - transfer->StartedAt() < _patience;
+    });
 }
 
 void CurlHttpClient::DropEnded() {

@@ -18,7 +18,8 @@ public:
     /// Every key, sorted.
     virtual std::vector<std::string> Keys() const = 0;
 
-    /// A key that is missing, or that holds another kind of value, reads as the fallback. An integer reads as a real too.
+    /// A key that is missing, or that holds another kind of value, reads as the fallback. An integer reads as a real
+    /// too.
     virtual int GetInt(const std::string& key, int fallback = 0) const = 0;
     virtual float GetFloat(const std::string& key, float fallback = 0) const = 0;
     virtual std::string GetString(const std::string& key, const std::string& fallback = {}) const = 0;

@@ -11,7 +11,7 @@ namespace velorun::RoomProtocol {
 constexpr std::uint32_t Version = 1;
 constexpr int DefaultPort = 8750;
 constexpr std::size_t MaxRequestBytes = 1024;  ///< To the relay.
-constexpr std::size_t MaxReplyBytes = 2048;  ///< From the relay, which adds the sender or the list of players.
+constexpr std::size_t MaxReplyBytes = 2048;    ///< From the relay, which adds the sender or the list of players.
 constexpr std::size_t MaxNicknameBytes = 64;
 constexpr int MinPlayers = 2;
 constexpr int MaxPlayers = 8;

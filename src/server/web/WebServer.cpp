@@ -83,9 +83,8 @@ WebServer::WebServer(const Endpoint& address, int workers, const UtcClock& clock
     _listener->Post("/.{0,200}", [handlers](const Request& request, Response& response) {
         Send(handlers.Post(request.path, request.body), response);
     });
-    _listener->set_post_routing_handler([&clock](const Request&, Response& response) {
-        response.set_header("Date", clock.Now().ToHttp());
-    });
+    _listener->set_post_routing_handler(
+        [&clock](const Request&, Response& response) { response.set_header("Date", clock.Now().ToHttp()); });
 
     _thread = std::jthread([this] { _listener->listen_after_bind(); });
     // Stopping does nothing until it runs.
