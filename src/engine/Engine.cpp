@@ -6,7 +6,7 @@
 #include "engine/audio/Mixer.hpp"
 #include "engine/input/Input.hpp"
 #include "engine/physics/PhysicsWorld.hpp"
-#include "engine/render/Painter.hpp"
+#include "engine/render/world/Stage.hpp"
 #include "engine/scene/ComponentLoop.hpp"
 #include "engine/scene/SceneManager.hpp"
 #include "engine/templates/Templates.hpp"
@@ -29,6 +29,7 @@ struct Engine::Parts {
         services.BindInstance(canvases);
         services.BindInstance(mixer);
         services.BindInstance(physics);
+        services.BindInstance(stage);
         services.BindInstance(scenes);
     }
 
@@ -38,6 +39,7 @@ struct Engine::Parts {
     Canvases canvases;
     Mixer mixer;
     PhysicsWorld physics;
+    Stage stage;
     ComponentLoop loop;
     SceneManager scenes;
 };
@@ -105,7 +107,7 @@ void Engine::RunFrame(double realSeconds) {
 }
 
 void Engine::Draw(Painter& painter) {
-    painter.Clear(Color::Black);
+    _parts->stage.Draw(painter);
     _parts->canvases.Draw(painter, _display.CanvasToPixels());
 }
 

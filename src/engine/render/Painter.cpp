@@ -183,7 +183,7 @@ void Painter::Present() {
     Flush();
     SDL_RenderPresent(_renderer.get());
     _clips = {{{}, Size()}};
-    _sprites->EndFrame();
+    _sprites->EndFrame(Size());
 }
 
 }  // namespace velorun

@@ -1,10 +1,8 @@
 #include "engine/render/Sprite.hpp"
 
 #include <atomic>
-#include <fstream>
-#include <sstream>
 
-#include "engine/base/ContentError.hpp"
+#include "engine/base/Files.hpp"
 #include "engine/render/SvgDocument.hpp"
 
 namespace velorun {
@@ -29,11 +27,7 @@ Sprite::Sprite(Vec2 size, Rasteriser rasteriser, bool scalable)
 
 SpritePtr Sprite::Load(const std::filesystem::path& file) {
     if (file.extension() == ".svg") return LoadSvg(file);
-    std::ifstream stream(file, std::ios::binary);
-    if (!stream) throw ContentError(file.string(), "cannot be read");
-    std::ostringstream bytes;
-    bytes << stream.rdbuf();
-    return FromBytes(bytes.view(), file.string());
+    return FromBytes(ReadFile(file), file.string());
 }
 
 SpritePtr Sprite::FromBytes(std::string_view bytes, const std::string& name, size_t pixelLimit) {

@@ -8,6 +8,12 @@
 namespace velorun {
 namespace {
 
+constexpr size_t BudgetScreens = 12;
+constexpr size_t MinBudgetBytes = size_t{32} << 20;
+
+/// A texture this much too small may still stand in for a moment.
+constexpr int StandInLevels = 2 * RasterLevel::PerOctave;
+
 constexpr float MinSide = 8;
 constexpr float MaxSide = 3400;
 constexpr float MaxPixels = 3e6F;
@@ -62,7 +68,7 @@ std::shared_ptr<Texture> SpriteCache::Find(const SpritePtr& sprite, float scale,
     Entry* standIn = nullptr;
     bool busy = false;
     const auto end = _entries.upper_bound({key.Sprite, look, INT_MAX});
-    for (auto it = _entries.lower_bound({key.Sprite, look, key.Level - RasterLevel::PerOctave}); it != end; ++it) {
+    for (auto it = _entries.lower_bound({key.Sprite, look, key.Level - StandInLevels}); it != end; ++it) {
         const int excess = it->first.Level - key.Level;
         const bool ready = it->second.Pixels->IsReady();
         if (!fitting && (excess == 0 || excess == 1)) fitting = &it->second;
@@ -93,8 +99,9 @@ SpriteCache::Entry& SpriteCache::Make(const SpritePtr& sprite, const Key& key) {
     return _entries[key] = {std::move(texture), sprite};
 }
 
-void SpriteCache::EndFrame() {
-    while (_bytes > BudgetBytes) {
+void SpriteCache::EndFrame(Vec2 screenSize) {
+    const size_t budget = std::max(size_t(screenSize.x * screenSize.y) * sizeof(Pixel) * BudgetScreens, MinBudgetBytes);
+    while (_bytes > budget) {
         const auto oldest = std::ranges::min_element(_entries, {}, [](const auto& entry) {
             return std::pair(!entry.second.Source.expired(), entry.second.LastFrame);
         });

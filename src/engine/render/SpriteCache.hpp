@@ -14,14 +14,13 @@ enum class SpriteLook { Plain, Grey, Outline };
 /// The textures of the sprites that a painter has drawn lately, at the sizes it drew them.
 class SpriteCache {
 public:
-    /// Above this the textures used longest ago go. Those of the last frame always stay.
-    static constexpr size_t BudgetBytes = size_t{48} << 20;
-
     /// The texture to show the sprite with at `scale` pixels to its unit. It may still be in the making. Unless
     /// `exact`, one of another size stands in for it until it is made.
     std::shared_ptr<Texture> Find(const SpritePtr& sprite, float scale, SpriteLook look, bool exact);
 
-    void EndFrame();
+    /// Lets go of the textures used longest ago, until the rest would fill a screen of that size about a dozen times.
+    /// Those of this frame always stay.
+    void EndFrame(Vec2 screenSize);
 
     size_t Bytes() const { return _bytes; }
 

@@ -1,7 +1,6 @@
 #include "engine/render/SvgDocument.hpp"
 
 #include <charconv>
-#include <fstream>
 #include <set>
 #include <sstream>
 
@@ -9,6 +8,7 @@
 #include <fmt/format.h>
 
 #include "engine/base/ContentError.hpp"
+#include "engine/base/Files.hpp"
 
 namespace velorun {
 namespace {
@@ -102,11 +102,7 @@ private:
 }  // namespace
 
 SvgDocument::SvgDocument(const std::filesystem::path& file) : _name(file.string()) {
-    std::ifstream stream(file, std::ios::binary);
-    if (!stream) throw ContentError(_name, "cannot be read");
-    std::ostringstream buffer;
-    buffer << stream.rdbuf();
-    const std::string text = std::move(buffer).str();
+    const std::string text = ReadFile(file);
     const auto where = [&](ptrdiff_t offset) {
         const auto end = text.begin() + std::clamp(offset, ptrdiff_t{0}, std::ssize(text));
         return fmt::format("{}:{}", _name, 1 + std::count(text.begin(), end, '\n'));

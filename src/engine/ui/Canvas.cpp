@@ -4,6 +4,7 @@
 
 #include "engine/Display.hpp"
 #include "engine/render/Painter.hpp"
+#include "engine/render/world/Renderer.hpp"
 #include "engine/ui/Control.hpp"
 #include "engine/ui/Graphic.hpp"
 
@@ -35,8 +36,12 @@ void DrawTree(Node& node, DrawContext context) {
     const bool inView = pixels.Expanded(Overhang).Overlaps(context.Target.Clip());
     if (!inView && node.Ui().Clips) return;
     for (const auto& component : node.Components()) {
-        auto* graphic = inView && component->IsRunning() ? dynamic_cast<Graphic*>(component.get()) : nullptr;
-        if (graphic) graphic->Draw(context, rect);
+        if (!component->IsRunning()) continue;
+        if (auto* graphic = dynamic_cast<Graphic*>(component.get())) {
+            if (inView) graphic->Draw(context, rect);
+        } else if (const auto* renderer = dynamic_cast<Renderer*>(component.get())) {
+            renderer->Draw({&context.Target, context.ToPixels, context.Alpha});
+        }
     }
 
     if (node.Ui().Clips) context.Target.PushClip(pixels);

@@ -89,7 +89,7 @@ Transform LayeredRenderer::ArtToLocal(const Mount& mount) const {
     return (mount.Turns ? relative : Transform::From(relative.origin)) * around(mount.ArtPoint);
 }
 
-void LayeredRenderer::Draw(const DrawContext& context) const {
+void LayeredRenderer::Draw(const RenderContext& context) const {
     for (const Run& run : Runs()) {
         const Layer& lead = _layers[run.First];
         DrawSprite(*context.Target, context.ToPixels * ArtToLocal(lead.On), run.Picture.Sprite, run.Picture.Bounds,

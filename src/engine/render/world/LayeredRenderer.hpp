@@ -38,7 +38,7 @@ public:
 
     /// The drawing's whole canvas.
     Rect LocalBounds() const override;
-    void Draw(const DrawContext& context) const override;
+    void Draw(const RenderContext& context) const override;
 
 protected:
     void Read(const Attributes& attributes) override;

@@ -21,7 +21,7 @@ void Light::Read(const Attributes& attributes) {
     attributes("intensity", Intensity);
 }
 
-void Light::Draw(const DrawContext& context) const {
+void Light::Draw(const RenderContext& context) const {
     const bool isBeam = Angle < 360;
     const int spokes = isBeam ? BeamSpokes : GlowSpokes;
     const Color color = context.Faded(Tint);

@@ -18,7 +18,7 @@ public:
     float Intensity = 0.5F;
 
     Rect LocalBounds() const override { return Rect{}.Expanded(Radius); }
-    void Draw(const DrawContext& context) const override;
+    void Draw(const RenderContext& context) const override;
 
 protected:
     void Read(const Attributes& attributes) override;

@@ -25,7 +25,7 @@ Rect LineRenderer::LocalBounds() const {
     return BoundsOf(Points).Expanded(std::max(StartWidth, EndWidth.value_or(0)));
 }
 
-void LineRenderer::Draw(const DrawContext& context) const {
+void LineRenderer::Draw(const RenderContext& context) const {
     if (Points.size() < 2) return;
     const float pixel = 1 / context.ToPixels.Scale().x;
     const size_t last = Points.size() - 1;

@@ -16,7 +16,7 @@ public:
     std::optional<Color> EndTint;
 
     Rect LocalBounds() const override;
-    void Draw(const DrawContext& context) const override;
+    void Draw(const RenderContext& context) const override;
 
 protected:
     void Read(const Attributes& attributes) override;

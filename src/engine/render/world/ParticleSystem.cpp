@@ -101,7 +101,8 @@ void ParticleSystem::LateUpdate() {
         Transform emitter = Emitter();
         const Vec2 origin = emitter.origin;
         for (; _nextBirth < end; _nextBirth += 1 / Rate) {
-            emitter.origin = Lerp(_lastOrigin, origin, InverseLerp(0, float(_now - before), float(_nextBirth - before)));
+            emitter.origin =
+                Lerp(_lastOrigin, origin, InverseLerp(0, float(_now - before), float(_nextBirth - before)));
             AddBirth(_nextBirth, emitter);
         }
         _lastOrigin = origin;
@@ -142,12 +143,12 @@ void ParticleSystem::AddParticle(Mesh& mesh, const Birth& birth, uint64_t number
     // Gravity pulls the same way however the emitter was turned.
     Transform emitter = birth.Emitter;
     emitter.origin = emitter.origin - origin + Gravity * emitter.Scale() * (age * age / 2);
-    const Transform place = emitter *                            Transform::From(start + Vec2{distance, 0}.Rotated(direction), angle, size);
+    const Transform place = emitter * Transform::From(start + Vec2{distance, 0}.Rotated(direction), angle, size);
     const auto corner = [&](Vec2 share) { return Vertex{place.Point(share - Vec2{0.5F, 0.5F}), tint, share}; };
     mesh.AddQuad(corner({0, 0}), corner({1, 0}), corner({1, 1}), corner({0, 1}));
 }
 
-void ParticleSystem::Draw(const DrawContext& context) const {
+void ParticleSystem::Draw(const RenderContext& context) const {
     // The mesh has the axes of the particles' space, but is measured from the node, where its numbers are small.
     Transform axes = Emitter();
     const Vec2 origin = std::exchange(axes.origin, {});
@@ -155,7 +156,8 @@ void ParticleSystem::Draw(const DrawContext& context) const {
     mesh.Clear();
     uint64_t number = _born - _births.size();
     for (const Birth& birth : _births) AddParticle(mesh, birth, number++, origin, context.Faded(Tint));
-    DrawSpriteMesh(*context.Target, context.ToPixels * axes.Inverse(), Sprite, LargestSize() * axes.Scale(), mesh, Blend);
+    DrawSpriteMesh(*context.Target, context.ToPixels * axes.Inverse(), Sprite, LargestSize() * axes.Scale(), mesh,
+                   Blend);
 }
 
 void ParticleSystem::WarmUp(Painter& painter, Vec2 scale) const {

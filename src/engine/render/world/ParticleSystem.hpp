@@ -76,7 +76,7 @@ public:
     size_t ParticleCount() const { return _births.size(); }
 
     Rect LocalBounds() const override;
-    void Draw(const DrawContext& context) const override;
+    void Draw(const RenderContext& context) const override;
 
 protected:
     void Read(const Attributes& attributes) override;

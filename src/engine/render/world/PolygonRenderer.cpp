@@ -55,7 +55,7 @@ void PolygonRenderer::SetPoints(std::vector<Vec2> points) {
     _triangles.clear();
 }
 
-void PolygonRenderer::Draw(const DrawContext& context) const {
+void PolygonRenderer::Draw(const RenderContext& context) const {
     if (_triangles.empty()) _triangles = Triangulate(_points);
     const Color color = context.Faded(Tint);
     Mesh mesh{.Indices = _triangles};

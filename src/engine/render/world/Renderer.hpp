@@ -12,7 +12,7 @@ class Stage;
 /// How many units of a drawing make a metre, unless a renderer is told otherwise.
 inline constexpr float DefaultUnitsPerMetre = 100;
 
-struct DrawContext {
+struct RenderContext {
     Painter* Target = nullptr;
     /// From the renderer's node.
     Transform ToPixels;
@@ -41,7 +41,7 @@ public:
     virtual Rect LocalBounds() const = 0;
     Rect WorldBounds() const { return GetNode().WorldTransform().Bounds(LocalBounds()); }
 
-    virtual void Draw(const DrawContext& context) const = 0;
+    virtual void Draw(const RenderContext& context) const = 0;
 
 protected:
     void Read(const Attributes& attributes) override;

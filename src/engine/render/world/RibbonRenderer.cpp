@@ -38,7 +38,7 @@ Rect RibbonRenderer::LocalBounds() const {
     return {_lineBounds.min + Vec2{0, Top - TileSize().y}, _lineBounds.max + Vec2{0, Top}};
 }
 
-void RibbonRenderer::Draw(const DrawContext& context) const {
+void RibbonRenderer::Draw(const RenderContext& context) const {
     Painter& painter = *context.Target;
     const Rect view = context.ToPixels.Inverse().Bounds(painter.Clip());
     const Vec2 tile = TileSize();
@@ -53,7 +53,9 @@ void RibbonRenderer::Draw(const DrawContext& context) const {
     for (size_t i = std::max(firstInView, size_t{1}); i < _points.size() && _points[i - 1].x < view.max.x; ++i) {
         const Vec2 from = _points[i - 1];
         const Vec2 to = _points[i];
-        const auto topAt = [&](float x) { return Vec2{x, std::lerp(from.y, to.y, InverseLerp(from.x, to.x, x)) + Top}; };
+        const auto topAt = [&](float x) {
+            return Vec2{x, std::lerp(from.y, to.y, InverseLerp(from.x, to.x, x)) + Top};
+        };
         const auto tileStart = [&](int index) { return float(index) * tile.x - phase; };
 
         // A texture cannot wrap, so a stretch is cut wherever the picture starts again.

@@ -26,7 +26,7 @@ public:
     void SetPoints(std::vector<Vec2> points);
 
     Rect LocalBounds() const override;
-    void Draw(const DrawContext& context) const override;
+    void Draw(const RenderContext& context) const override;
 
 protected:
     void Read(const Attributes& attributes) override;

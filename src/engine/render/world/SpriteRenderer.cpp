@@ -25,7 +25,7 @@ Rect SpriteRenderer::LocalBounds() const {
     return Rect::FromSize(-size * Pivot, size);
 }
 
-void SpriteRenderer::Draw(const DrawContext& context) const {
+void SpriteRenderer::Draw(const RenderContext& context) const {
     Painter& painter = *context.Target;
     const Rect bounds = LocalBounds();
     SpriteStyle style{.Tint = context.Faded(Tint), .Blend = Blend, .Material = Material.get()};

@@ -24,7 +24,7 @@ public:
     std::shared_ptr<const velorun::Material> Material;
 
     Rect LocalBounds() const override;
-    void Draw(const DrawContext& context) const override;
+    void Draw(const RenderContext& context) const override;
 
 protected:
     void Read(const Attributes& attributes) override;

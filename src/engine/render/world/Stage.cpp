@@ -22,7 +22,7 @@ Camera* Stage::MainCamera() const {
 
 void Stage::Draw(Painter& painter) {
     const Camera* camera = MainCamera();
-    if (!camera) return;
+    if (!camera) return painter.Clear(Color::Black);
     Draw(painter, *camera);
     WarmUpNewRenderers(painter, *camera);
 }
@@ -44,7 +44,7 @@ void Stage::DrawView(Painter& painter, const Camera& camera) {
     const Transform lens = camera.Lens(painter.Size());
     const Rect screen = painter.Clip();
 
-    std::vector<std::pair<Renderer*, DrawContext>> visible;
+    std::vector<std::pair<Renderer*, RenderContext>> visible;
     for (Renderer* renderer : _renderers) {
         const Node& node = renderer->GetNode();
         if (!renderer->IsRunning() || node.TryUi() || !camera.Sees(node)) continue;
@@ -53,7 +53,7 @@ void Stage::DrawView(Painter& painter, const Camera& camera) {
         fromEye.origin -= eye;
         const Transform toPixels = lens * fromEye;
         if (!toPixels.Bounds(renderer->LocalBounds()).Overlaps(screen)) continue;
-        visible.emplace_back(renderer, DrawContext{&painter, toPixels, node.WorldAlpha()});
+        visible.emplace_back(renderer, RenderContext{&painter, toPixels, node.WorldAlpha()});
     }
     std::ranges::sort(visible, {},
                       [](const auto& item) { return std::pair(item.first->SortingOrder, item.first->_serial); });

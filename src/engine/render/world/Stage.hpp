@@ -21,7 +21,7 @@ public:
     /// The running camera that is no overlay and has the greatest depth, the newest among equals; or null.
     Camera* MainCamera() const;
 
-    /// Draws what the main camera sees.
+    /// Draws what the main camera sees, or black when there is none.
     void Draw(Painter& painter);
 
     /// Clears to the camera's background, and draws what it and then its overlays see.

@@ -20,7 +20,7 @@ void TextRenderer::SetText(std::string_view text) {
     _layout = TextLayout(text, {.Face = FontFace::BoldItalic, .Size = 1, .Align = TextAlign::Center, .Rich = false});
 }
 
-void TextRenderer::Draw(const DrawContext& context) const {
+void TextRenderer::Draw(const RenderContext& context) const {
     DrawText(*context.Target, context.ToPixels * Transform::From({}, 0, {FontSize, FontSize}), _layout, {},
              context.Faded(Tint));
 }

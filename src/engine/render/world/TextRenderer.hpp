@@ -17,7 +17,7 @@ public:
     const std::string& Text() const { return _layout.PlainText(); }
 
     Rect LocalBounds() const override { return Rect::Around({}, _layout.Size() * FontSize); }
-    void Draw(const DrawContext& context) const override;
+    void Draw(const RenderContext& context) const override;
 
 protected:
     void Read(const Attributes& attributes) override;

@@ -45,7 +45,8 @@ void VirtualCamera::Track(float seconds) {
             _lag[axis] = Lerp(_lag[axis], steadyLag, Damp(1 / Damping[axis], seconds));
         }
         lag[axis] = _lag[axis];
-        if (const float limit = MaxLag ? (*MaxLag)[axis] : 0; limit > 0) lag[axis] = limit * std::tanh(lag[axis] / limit);
+        if (const float limit = MaxLag ? (*MaxLag)[axis] : 0; limit > 0)
+            lag[axis] = limit * std::tanh(lag[axis] / limit);
     }
     _lastGoal = goal;
     GetNode().SetWorldPosition(goal + (FollowOffset - lag));
