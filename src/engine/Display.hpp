@@ -1,5 +1,8 @@
 #pragma once
 
+#include <optional>
+#include <string_view>
+
 #include "engine/math/Transform.hpp"
 
 namespace velorun {
@@ -9,6 +12,9 @@ namespace velorun {
 class Display {
 public:
     static constexpr Vec2 SmallestCanvas{1920, 1080};
+
+    /// Reads a window size such as "1280x720".
+    static std::optional<Vec2> ParseSize(std::string_view text);
 
     Vec2 PixelSize{1280, 720};
 

@@ -1,0 +1,36 @@
+#pragma once
+
+#include "engine/input/Input.hpp"
+
+union SDL_Event;
+
+namespace velorun {
+
+class Display;
+class Window;
+
+/// Hands what the desktop says of a window to the engine's input and display.
+class WindowEvents {
+public:
+    WindowEvents(Window& window, Display& display, Input& input) : _window(window), _display(display), _input(input) {}
+
+    /// Takes every waiting event. False once the player has asked to quit.
+    bool Pump();
+    bool IsMinimised() const { return _minimised; }
+
+private:
+    void Take(const SDL_Event& event);
+    void TakeKey(const SDL_Event& event);
+    void TakeWindowChange(int change);
+    void PushMouse(TouchPhase phase, int x, int y);
+    void PushFinger(TouchPhase phase, const SDL_Event& event);
+    /// From shares of the window, measured from its top left.
+    Vec2 ToCanvas(Vec2 share) const;
+
+    Window& _window;
+    Display& _display;
+    Input& _input;
+    bool _minimised = false;
+};
+
+}  // namespace velorun

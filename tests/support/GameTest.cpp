@@ -1,0 +1,89 @@
+#include "support/GameTest.hpp"
+
+#include <cstdlib>
+#include <fstream>
+#include <sstream>
+
+#include "drive/Script.hpp"
+#include "engine/base/Files.hpp"
+#include "engine/scene/SceneManager.hpp"
+#include "platform/preferences/SqlitePreferenceStore.hpp"
+
+namespace velorun {
+
+namespace fs = std::filesystem;
+
+GameTest::GameTest() {
+    std::string pattern = fs::temp_directory_path() / "velorun-XXXXXX";
+    _folder = mkdtemp(pattern.data());
+    Options.DataDir = _folder / "data";
+    fs::create_directory(Options.DataDir);
+}
+
+GameTest::~GameTest() {
+    _driver.reset();
+    fs::remove_all(_folder);
+}
+
+void GameTest::TearDown() {}
+
+Driver& GameTest::Start() {
+    _driver.reset();
+    _driver = std::make_unique<Driver>(Options);
+    _driver->Frame();
+    return *_driver;
+}
+
+Driver& GameTest::StartInLobby() {
+    Store("QXPRmmODKEMPol", R"({"IsPolicyAccepted":true})");
+    Store("QXFtuPPE", R"({"Played":true,"Rewarded":true})");
+    Start().Until("Lobby");
+    _driver->Wait(0.1);
+    return *_driver;
+}
+
+void GameTest::Restart(TimeSpan away) {
+    _driver->Restart(away);
+    _driver->Until("Lobby");
+    _driver->Wait(0.1);
+}
+
+void GameTest::Play(const std::string& script) {
+    std::istringstream lines(script);
+    RunScript(*_driver, lines, SourceFolder() / "tests/play/inline");
+}
+
+std::vector<const Container*> GameTest::Containers() const {
+    Engine& engine = Engine::Current();
+    std::vector<const Container*> containers;
+    for (const Node* root : engine.Scenes().Root().Children()) {
+        if (const Scene* scene = engine.Scenes().SceneOf(*root))
+            containers.insert(containers.begin(), &scene->Services);
+    }
+    containers.push_back(&engine.Services());
+    return containers;
+}
+
+std::string GameTest::Stored(const std::string& key) const {
+    return Get<IPreferenceStore>().GetString(key);
+}
+
+void GameTest::Store(const std::string& key, const std::string& text) {
+    _driver.reset();
+    SqlitePreferenceStore(Options.DataDir / "preferences.db").SetString(key, text);
+}
+
+void GameTest::OverrideContent(const fs::path& file, const std::string& text) {
+    if (Options.ContentDir.empty()) {
+        Options.ContentDir = _folder / "content";
+        fs::copy(FindContentFolder(), Options.ContentDir, fs::copy_options::recursive);
+    }
+    fs::create_directories((Options.ContentDir / file).parent_path());
+    std::ofstream(Options.ContentDir / file) << text;
+}
+
+fs::path GameTest::SourceFolder() {
+    return FindContentFolder().parent_path();
+}
+
+}  // namespace velorun

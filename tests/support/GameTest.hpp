@@ -1,0 +1,61 @@
+#pragma once
+
+#include <filesystem>
+#include <memory>
+#include <string>
+
+#include <gmock/gmock.h>
+
+#include "drive/Driver.hpp"
+#include "engine/Engine.hpp"
+
+namespace velorun {
+
+/// The real game on virtual time, with a data folder and a server of its own. A test fails by itself when the game
+/// asked for a text that the table lacks.
+class GameTest : public testing::Test {
+protected:
+    GameTest();
+    ~GameTest() override;
+
+    /// Launches the game, which then shows the consent popup. Returns its driver.
+    Driver& Start();
+    /// Launches the game of a player who has consented and driven the first race, and waits for the home page.
+    Driver& StartInLobby();
+    /// Ends the game as a kill would, and after `away` waits for the lobby of a new one.
+    void Restart(TimeSpan away = {});
+
+    Driver& Drive() { return *_driver; }
+    /// Runs driver commands, one a line.
+    void Play(const std::string& script);
+
+    /// A project-wide service, or else one of the newest scene that has it.
+    template <class T>
+    T& Get() const {
+        for (const Container* container : Containers()) {
+            if (T* service = container->TryResolve<T>()) return *service;
+        }
+        Container::ThrowUnbound(TypeName<T>());
+    }
+
+    /// The text of a saved record.
+    std::string Stored(const std::string& key) const;
+
+    // Before the game is started:
+    void Store(const std::string& key, const std::string& text);
+    /// Gives the game a copy of the content in which this file reads as `text`.
+    void OverrideContent(const std::filesystem::path& file, const std::string& text);
+
+    static std::filesystem::path SourceFolder();
+
+    GameOptions Options;
+
+private:
+    void TearDown() override;
+    std::vector<const Container*> Containers() const;
+
+    std::filesystem::path _folder;
+    std::unique_ptr<Driver> _driver;
+};
+
+}  // namespace velorun
