@@ -16,6 +16,9 @@ namespace {
 /// The face's own grid: at this size its measures are whole numbers.
 constexpr int UnitsPerEm = 2048;
 
+/// A pair that differs by more was not kerned but joined or replaced.
+constexpr float MaxKerning = 0.2F;
+
 std::filesystem::path FindFontFile(FontFace face) {
     namespace fs = std::filesystem;
     const std::string name = fmt::format("RobotoCondensed-{}.ttf", EnumName(face));
@@ -63,14 +66,11 @@ float Font::Kerning(char32_t left, char32_t right) {
     if (left == 'f' || left <= ' ' || right <= ' ' || (left >= '0' && left <= '9')) return 0;
     const auto [entry, isNew] = _kernings.try_emplace(uint64_t{left} << 32 | right);
     if (isNew) {
-        // Only the shaper reads this face's pairs, so measure the pair with and without. The bars hide overhangs.
-        const std::string text = Utf8::Encode(std::u32string{U'|', left, right, U'|'});
-        std::array<int, 2> widths{};
-        for (const int kerned : {0, 1}) {
-            TTF_SetFontKerning(_measuring.get(), kerned);
-            TTF_SizeUTF8(_measuring.get(), text.c_str(), &widths[kerned], nullptr);
-        }
-        entry->second = float(widths[1] - widths[0]) / UnitsPerEm;
+        // Only the shaper reads this face's pairs, so let it measure the two. The bars hide overhangs.
+        int width = 0;
+        TTF_SizeUTF8(_measuring.get(), Utf8::Encode(std::u32string{U'|', left, right, U'|'}).c_str(), &width, nullptr);
+        const float kerning = float(width) / UnitsPerEm - Advance(left) - Advance(right) - 2 * Advance(U'|');
+        entry->second = std::abs(kerning) < MaxKerning ? kerning : 0;
     }
     return entry->second;
 }

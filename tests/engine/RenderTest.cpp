@@ -1,0 +1,310 @@
+#include <atomic>
+#include <fstream>
+
+#include <gmock/gmock.h>
+#include <unistd.h>
+
+#include "engine/Engine.hpp"
+#include "engine/base/ContentError.hpp"
+#include "engine/base/Files.hpp"
+#include "engine/render/DrawSprite.hpp"
+#include "engine/render/Material.hpp"
+#include "engine/render/Painter.hpp"
+#include "engine/render/Shape.hpp"
+#include "engine/render/SpriteCache.hpp"
+#include "engine/render/Window.hpp"
+#include "engine/render/world/CameraBrain.hpp"
+#include "engine/render/world/LayeredRenderer.hpp"
+#include "engine/render/world/ParticleSystem.hpp"
+#include "engine/render/world/PolygonRenderer.hpp"
+#include "engine/render/world/RibbonRenderer.hpp"
+#include "engine/render/world/SpriteRenderer.hpp"
+#include "engine/render/world/Stage.hpp"
+#include "engine/scene/SceneManager.hpp"
+#include "engine/text/DrawText.hpp"
+#include "engine/ui/Canvas.hpp"
+
+namespace velorun {
+namespace {
+
+using namespace testing;
+
+constexpr Color Red = Color::Hex(0xff0000);
+constexpr Color Green = Color::Hex(0x00ff00);
+constexpr Color Blue = Color::Hex(0x0000ff);
+
+constexpr int Side = 200;
+constexpr Rect Whole{{}, {Side, Side}};
+constexpr Transform YUp{{1, 0}, {0, -1}, {0, Side}};
+
+constexpr std::string_view Cart = R"svg(<svg viewBox="0 0 400 200">
+  <defs><linearGradient id="shade"><stop offset="0" stop-color="#fff"/><stop offset="1" stop-color="#fff"/></linearGradient></defs>
+  <g id="Body" data-tint="#ff0000"><rect y="50" width="400" height="50" fill="url(#shade)"/></g>
+  <g id="Wheel" data-tint="#00ff00"><rect x="60" y="140" width="80" height="20" fill="#fff"/></g>
+  <g id="Points" display="none"><circle id="Hub" cx="100" cy="150" r="40"/></g>
+</svg>)svg";
+
+MATCHER_P(Looks, color, "") {
+    *result_listener << arg.r << ' ' << arg.g << ' ' << arg.b << ' ' << arg.a;
+    const Color gap = arg - color;
+    return std::max({std::abs(gap.r), std::abs(gap.g), std::abs(gap.b), std::abs(gap.a)}) < 0.03F;
+}
+
+/// A file that lasts as long as the expression or the scope that names it.
+struct SvgFile {
+    explicit SvgFile(std::string_view text) { std::ofstream(Path) << text; }
+    ~SvgFile() { std::filesystem::remove(Path); }
+
+    std::filesystem::path Path = TempDir() + "velorun-" + std::to_string(getpid()) + ".svg";
+};
+
+TEST(PictureFileTest, PngSurvivesARoundTripAndBadFilesSayWhy) {
+    Image image(3, 2, Red.WithAlpha(0.5F));
+    image.Set(2, 1, Blue);
+    const std::string png = image.EncodePng();
+    const Image read = Image::Decode(png, "avatar");
+    EXPECT_THAT(read.At(0, 0), Looks(Red.WithAlpha(0.5F)));
+    EXPECT_THAT(read.At(2, 1), Looks(Blue));
+
+    const auto fails = [](const char* why) { return ThrowsMessage<ContentError>(HasSubstr(why)); };
+    EXPECT_THAT([&] { Image::Decode(png, "avatar", 5); }, fails("avatar: the picture is too large"));
+    EXPECT_THAT([&] { Image::Decode(png.substr(0, 40), "avatar"); }, fails("avatar: "));
+    EXPECT_THAT([&] { Image::Decode("<html>", "avatar"); }, fails("not a PNG or JPEG"));
+    EXPECT_THAT([&] { Sprite::Load(SvgFile("<svg>\n<g></svg>").Path); }, fails(".svg:2: "));
+    EXPECT_THAT([&] { Sprite::Load(SvgFile("<svg/>").Path); }, fails("viewBox"));
+}
+
+class PainterTest : public Test {
+protected:
+    Image Paint(const std::function<void()>& draw) { return painter.Capture(Side, Side, draw); }
+
+    Window window{{.Width = Side, .Height = Side, .Offscreen = true}};
+    Painter& painter = window.Painter();
+};
+
+TEST_F(PainterTest, ShapesKeepTheirSlantBorderAndClip) {
+    const Image image = Paint([&] {
+        DrawShape(painter, YUp, {{0, 100}, {200, 200}}, {.Fill = Red, .Slant = 40, .To = 0.5F});
+        painter.PushClip({{0, 0}, {150, 200}});
+        painter.PushClip({{0, 100}, {200, 200}});
+        DrawShape(painter, YUp, {{0, 0}, {200, 100}}, {.Fill = Blue, .Radius = 30, .Border = Green, .BorderWidth = 4});
+        DrawShape(painter, YUp, Whole, {.Fill = Red, .From = 0.5F, .Blend = Blend::Additive});
+    });
+    EXPECT_THAT(image.At(110, 5), Looks(Red));
+    EXPECT_THAT(image.At(110, 95), Looks(Color::Clear));
+    EXPECT_THAT(image.At(1, 198), Looks(Color::Clear));
+    EXPECT_THAT(image.At(50, 196), Looks(Green));
+    EXPECT_THAT(image.At(50, 195), Looks(Blue));
+    EXPECT_THAT(image.At(149, 150), Looks(Color::Hex(0xff00ff)));
+    EXPECT_THAT(image.At(150, 150), Looks(Color::Clear));
+}
+
+TEST_F(PainterTest, SkippingClearAndOpaquePartsChangesNoPixel) {
+    const auto skyline = Sprite::Load(SvgFile(R"(<svg width="600" height="300">
+        <path d="M0 300V200L250 180V40H330V220L600 100V300Z" fill="#fff"/><circle cx="60" cy="40" r="20" opacity=".5"/></svg>)")
+                                          .Path);
+    const auto paint = [&] {
+        return painter.Capture(600, 300, [&] {
+            painter.Clear(Blue);
+            DrawSprite(painter, {{1, 0}, {0, -1}, {0.4F, 299.7F}}, skyline, {{}, {590, 295}});
+        });
+    };
+    const Image plain = paint();  // The first draw does not know the picture's coverage yet.
+    const Image patched = paint();
+    for (int y = 0; y < 300; ++y) {
+        for (int x = 0; x < 600; ++x) ASSERT_THAT(patched.At(x, y), Looks(plain.At(x, y))) << x << ", " << y;
+    }
+}
+
+TEST_F(PainterTest, MaterialsGreyAndOutline) {
+    const auto sprite = Sprite::FromImage({Side, Side, Green});
+    const Material grey(MaterialEffect::Grey);
+    EXPECT_THAT(Paint([&] { DrawSprite(painter, YUp, sprite, Whole, {.Material = &grey}); }).At(99, 99),
+                Looks(Color::Hex(0x969696)));
+
+    Material outline(MaterialEffect::InnerOutline);
+    outline.SetColor(Material::InnerOutlineColor, Red);
+    const Image outlined = Paint([&] { DrawSprite(painter, YUp, sprite, Whole, {.Material = &outline}); });
+    EXPECT_THAT(outlined.At(0, 99), Looks(Red));
+    EXPECT_THAT(outlined.At(99, 99), Looks(Green));
+}
+
+TEST_F(PainterTest, AZoomRasterisesAFewTimesAndMemoryStaysBounded) {
+    std::atomic<int> rasterised = 0;
+    const auto make = [&] {
+        const auto rasterise = [&](int width, int height) {
+            ++rasterised;
+            return Image(width, height, Red);
+        };
+        return std::make_shared<const Sprite>(Vec2{100, 100}, rasterise, true);
+    };
+    const auto show = [&](const SpritePtr& sprite, float side) {
+        DrawSprite(painter, YUp, sprite, {{}, {side, side}});
+        window.Present();
+    };
+    const SpritePtr zoomed = make();
+    for (float side = 300; side < 600; side += 5) show(zoomed, side);
+    EXPECT_LE(rasterised, 5);
+
+    for (int i = 0; i < 8; ++i) show(make(), 1500);
+    EXPECT_LT(painter.Sprites().Bytes(), size_t{40} << 20);
+    rasterised = 0;
+    show(zoomed, 590);
+    EXPECT_EQ(rasterised, 0) << "a sprite still in use was dropped before those that are gone";
+}
+
+TEST_F(PainterTest, CapitalsAreCentredAtEveryDensity) {
+    for (const float scale : {0.3F, 1.F, 2.5F}) {
+        const TextLayout layout("HH", {.Size = 50, .Align = TextAlign::Center});
+        const Rect ink = Paint([&] {
+                             DrawText(painter, Transform::From(Whole.Center(), 0, {scale, -scale}), layout, {});
+                         }).InkBounds();
+        EXPECT_LT((ink.Center() - Whole.Center()).Length(), 1.5F) << scale;
+        EXPECT_NEAR(ink.Height(), 35.5F * scale, 2.5F) << scale;
+    }
+}
+
+/// The camera shows ten metres each way, at 20 pixels to the metre.
+class WorldTest : public PainterTest {
+protected:
+    template <class T>
+    T& Add(Vec2 position = {}) {
+        Node& node = engine.Scenes().Root().AddChild();
+        node.Position = position;
+        return node.Add<T>();
+    }
+
+    SpriteRenderer& AddSquare(Vec2 position, Color color, int order = 0) {
+        auto& square = Add<SpriteRenderer>(position);
+        square.Size = Vec2{2, 2};
+        square.Tint = color;
+        square.SortingOrder = order;
+        return square;
+    }
+
+    Color Seen(Vec2 point) {
+        const Vec2 pixel = camera.Lens(Whole.Size()).Point(point - camera.GetNode().Position);
+        return Stage::Shared().Capture(painter, camera, Side, Side).At(int(pixel.x), int(pixel.y));
+    }
+
+    Engine engine{{FindContentFolder()}};
+    Camera& camera = Add<Camera>();
+};
+
+TEST_F(WorldTest, DrawsByOrderLayerAndOverlay) {
+    auto& front = AddSquare({}, Red, 1);
+    auto& back = AddSquare({}, Green);
+    AddSquare({}, Blue, -1).GetNode().Layer = "UI";
+    camera.Layers = {"Default"};
+    EXPECT_THAT(Seen({}), Looks(Red));
+
+    front.GetNode().Destroy();
+    engine.RunFrame(0.02);
+    EXPECT_THAT(Seen({}), Looks(Green));
+    back.SetActive(false);
+    EXPECT_THAT(Seen({}), Looks(camera.Background));
+
+    auto& overlay = Add<Camera>();
+    overlay.IsOverlay = true;
+    camera.Overlays.emplace_back(overlay);
+    EXPECT_EQ(Stage::Shared().MainCamera(), &camera);
+    EXPECT_THAT(Seen({}), Looks(Blue));
+}
+
+TEST_F(WorldTest, ARendererOnACanvasIsDrawnByTheCanvasAlone) {
+    engine.GetDisplay().PixelSize = Whole.Size();
+    auto& square = Add<Canvas>().GetNode().AddChild().Add<SpriteRenderer>();
+    square.Size = Vec2{480, 480};  // A quarter of the canvas's width.
+    square.GetNode().Alpha = 0.5F;
+    camera.OrthographicSize = 5000;
+    const Image image = Paint([&] { engine.Draw(painter); });
+    EXPECT_THAT(image.At(120, 80), Looks(Color::Hex(0x808080)));
+    EXPECT_THAT(image.At(130, 80), Looks(camera.Background));
+}
+
+TEST_F(WorldTest, GroundFollowsItsOutlineFiftyKilometresOut) {
+    const Vec2 far{50'000, 0};
+    camera.GetNode().Position = far;
+    Add<PolygonRenderer>(far).SetPoints({{-4, 1}, {-4, 4}, {0, 2}, {4, 4}, {4, 1}});
+    EXPECT_THAT(Seen(far + Vec2{3.5F, 3}), Looks(Color::White));
+    EXPECT_THAT(Seen(far + Vec2{0, 3}), Looks(camera.Background));
+
+    Image stripes(200, 100, Red);
+    for (int y = 0; y < 100; ++y) std::fill_n(stripes.Row(y), 100, Pixel::From(Green));
+    auto& road = Add<RibbonRenderer>(far);
+    road.Sprite = Sprite::FromImage(stripes);
+    road.Phase = far.x + 1;
+    road.SetPoints({{-900, 0}, {0, 0}, {4, -4}});
+    EXPECT_THAT(Seen(far + Vec2{-0.5F, -0.5F}), Looks(Green));
+    EXPECT_THAT(Seen(far + Vec2{2.5F, -3}), Looks(Red));
+    EXPECT_THAT(Seen(far + Vec2{2.5F, -1}), Looks(camera.Background));
+}
+
+TEST_F(WorldTest, LayersTakePaintAndTurnWithTheirCarrier) {
+    auto& cart = Add<LayeredRenderer>();
+    cart.SetArt(LayeredArt::Load(SvgFile(Cart).Path));
+    EXPECT_THAT(Seen({0, 0.25F}), Looks(Red));
+    cart.SetTint("Body", Blue);
+    EXPECT_THAT(Seen({0, 0.25F}), Looks(Blue));
+    EXPECT_NEAR(cart.LayerBounds("Wheel").Width(), 0.8F, 0.12F);
+
+    const Vec2 hub = cart.Art()->Marker("Hub").Center;
+    EXPECT_EQ(cart.ToLocal(hub), (Vec2{-1, -0.5F}));
+    Node& wheel = cart.GetNode().AddChild();
+    wheel.Position = {-1, -2};
+    wheel.Rotation = 90;
+    cart.Attach("Wheel", wheel, hub);
+    EXPECT_THAT(Seen({-1, -2.3F}), Looks(Green));
+    EXPECT_THAT(Seen({-1.3F, -2}), Looks(camera.Background));
+    EXPECT_THAT(Seen({-1, -0.5F}), Looks(camera.Background));
+}
+
+TEST_F(WorldTest, ParticlesStayBehindDieAndLeaveTheGamesChanceAlone) {
+    Random untouched = engine.GetRandom();
+    auto& smoke = Add<ParticleSystem>({-3, 0});
+    smoke.Space = ParticleSpace::World;
+    smoke.Rate = 100;
+    smoke.Duration = 0.1F;
+    smoke.Size = {1, 1};
+    smoke.Play();
+    smoke.GetNode().Position = {3, 0};
+    engine.RunFrame(0.1);
+    for (const float x : {-3.F, 0.F, 2.F}) EXPECT_THAT(Seen({x, 0}), Looks(Color::White)) << x;
+
+    for (int frame = 0; frame < 60; ++frame) engine.RunFrame(0.02);
+    EXPECT_FALSE(smoke.IsPlaying());
+    EXPECT_EQ(smoke.ParticleCount(), 0U);
+    EXPECT_EQ(engine.GetRandom().Next(), untouched.Next());
+}
+
+TEST_F(WorldTest, TheViewTrailsSteadilyThroughUnevenFramesAndBlendsWithoutAJump) {
+    auto& brain = camera.GetNode().Add<CameraBrain>();
+    Node& car = engine.Scenes().Root().AddChild();
+    auto& close = Add<VirtualCamera>();
+    auto& running = Add<VirtualCamera>();
+    close.Damping = {0.1F, 0};
+    running.OrthographicSize = 11;
+    running.FollowOffset = {9, 0};
+    close.Follow(&car);
+    running.Follow(&car);
+    const auto lead = [&](float seconds) {
+        car.Position.x += 100 * seconds;
+        engine.RunFrame(seconds);
+        return camera.GetNode().Position.x - car.Position.x;
+    };
+    for (int frame = 0; frame < 100; ++frame) lead(0.02F);
+    for (const float seconds : {0.004F, 0.03F, 0.016F}) EXPECT_NEAR(lead(seconds), -10, 0.01F);
+
+    running.Priority = 1;
+    for (float before = -10; before < 8.99F;) {
+        const float now = lead(0.02F);
+        ASSERT_THAT(now - before, AllOf(Gt(0), Lt(0.6F)));
+        before = now;
+    }
+    lead(0.05F);
+    EXPECT_FALSE(brain.IsBlending());
+    EXPECT_EQ(camera.OrthographicSize, 11);
+}
+
+}  // namespace
+}  // namespace velorun
