@@ -1,6 +1,7 @@
 #include "engine/render/Sprite.hpp"
 
 #include <atomic>
+#include <future>
 
 #include "engine/base/Files.hpp"
 #include "engine/render/SvgDocument.hpp"
@@ -10,12 +11,35 @@ namespace {
 
 std::atomic<uint64_t> lastId;
 
+/// A picture as large as the screen would keep one thread busy for several frames, so it is drawn in bands.
+constexpr int PixelsPerBand = 150'000;
+constexpr int MaxBands = 6;
+
+Image RasteriseInBands(const SvgDocument& document, std::span<const Color> tints, int width, int height) {
+    const int count = std::clamp(width * height / PixelsPerBand, 1, std::min(MaxBands, height));
+    const Vec2 size = document.Size();
+    const auto heightOfRow = [&](int row) { return size.y * (1 - float(row) / float(height)); };
+    Image image(width, height);
+    const auto draw = [&](int band) {
+        const int top = height * band / count;
+        const int bottom = height * (band + 1) / count;
+        const Image pixels =
+            document.Rasterise(0, tints, {{0, heightOfRow(bottom)}, {size.x, heightOfRow(top)}}, width, bottom - top);
+        std::copy(pixels.Row(0), pixels.Row(bottom - top), image.Row(top));
+    };
+    std::vector<std::future<void>> others;
+    for (int band = 1; band < count; ++band) others.push_back(std::async(std::launch::async, draw, band));
+    draw(0);
+    for (auto& other : others) other.get();
+    return image;
+}
+
 SpritePtr LoadSvg(const std::filesystem::path& file) {
     const auto document = std::make_shared<const SvgDocument>(file);
     std::vector<Color> tints;
     for (const ArtLayer& layer : document->Layers()) tints.push_back(layer.Tint.value_or(Color::White));
     const auto rasterise = [document, tints](int width, int height) {
-        return document->Rasterise(0, tints, {{}, document->Size()}, width, height);
+        return RasteriseInBands(*document, tints, width, height);
     };
     return std::make_shared<Sprite>(document->Size(), rasterise, true);
 }

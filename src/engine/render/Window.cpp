@@ -12,6 +12,7 @@ constexpr int MinWidth = 480;
 constexpr int MinHeight = 270;
 constexpr int IconSize = 128;
 constexpr int UsualRefreshRate = 60;
+constexpr const char* NoDisplay = "no display to open a window on: neither DISPLAY nor WAYLAND_DISPLAY leads to one";
 
 SDL_Window* Open(const WindowOptions& options) {
     Uint32 flags = SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
@@ -32,15 +33,16 @@ struct Window::Video {
             SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");  // Nobody would read the quit event.
         }
         SDL_SetHint(SDL_HINT_VIDEO_X11_NET_WM_BYPASS_COMPOSITOR, "0");
+        // Left to choose, SDL falls back on a driver that shows nothing, and the game would seem to hang.
+        const bool chosen = SDL_GetHint(SDL_HINT_VIDEODRIVER) != nullptr;
+        if (!chosen && !SDL_getenv("DISPLAY") && !SDL_getenv("WAYLAND_DISPLAY")) throw DisplayError(NoDisplay);
         if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
             throw DisplayError(std::string("no display to open a window on: ") + SDL_GetError());
         }
-        // Left to choose, SDL falls back on a driver that shows nothing, and the game would seem to hang.
         const std::string_view driver = SDL_GetCurrentVideoDriver();
-        const char* asked = SDL_GetHint(SDL_HINT_VIDEODRIVER);
-        if ((driver == "offscreen" || driver == "dummy") && (!asked || driver != asked)) {
+        if (!chosen && (driver == "offscreen" || driver == "dummy")) {
             SDL_QuitSubSystem(SDL_INIT_VIDEO);
-            throw DisplayError("no display to open a window on: neither DISPLAY nor WAYLAND_DISPLAY leads to one");
+            throw DisplayError(NoDisplay);
         }
         SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 0);
     }
