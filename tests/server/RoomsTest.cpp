@@ -1,3 +1,6 @@
+#include <deque>
+
+#include <fmt/core.h>
 #include <gmock/gmock.h>
 
 #include "platform/rooms/RelayLink.hpp"
