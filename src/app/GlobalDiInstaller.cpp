@@ -1,7 +1,76 @@
 #include "app/GlobalDiInstaller.hpp"
 
+#include "core/account/AccountManager.hpp"
+#include "core/account/PurchaseManager.hpp"
+#include "core/analytics/AnalyticsManager.hpp"
+#include "core/assets/AssetsCacheManager.hpp"
+#include "core/assets/AssetsManager.hpp"
+#include "core/assets/TextureDownloader.hpp"
+#include "core/audio/AudioManager.hpp"
+#include "core/clock/ConnectionManager.hpp"
+#include "core/clock/TimeService.hpp"
+#include "core/config/GameConfig.hpp"
+#include "core/config/SpareRecords.hpp"
+#include "core/flow/EventSystemManager.hpp"
+#include "core/flow/GameManager.hpp"
+#include "core/flow/OrientationManager.hpp"
+#include "core/localization/LocalizationManager.hpp"
+#include "core/notifications/NotificationManager.hpp"
+#include "core/preferences/PreferencesService.hpp"
+#include "core/remote/GameUpdateManager.hpp"
+#include "core/remote/ServerManager.hpp"
+#include "core/settings/PrivacyManager.hpp"
+#include "core/settings/SettingsManager.hpp"
+#include "core/social/SocialManager.hpp"
+#include "core/web/WebManager.hpp"
+#include "lobby/effects/SmartAnimation.hpp"
+#include "lobby/popups/PopupManager.hpp"
+#include "lobby/widgets/ColorsConfig.hpp"
+
 namespace velorun {
 
-void GlobalDiInstaller::InstallBindings(Container& /*container*/) {}
+namespace {
+
+/// Binds the configuration whose file is named after its class.
+template <class Config, class Interface = Config>
+void BindConfig(Container& container) {
+    container.BindInstance<const Interface>(Assets::Shared().Config<Config>(TypeName<Config>()));
+}
+
+}  // namespace
+
+// Start steps run in this order.
+void GlobalDiInstaller::InstallBindings(Container& container) {
+    BindConfig<GameConfig>(container);
+    BindConfig<DefaultsConfig>(container);
+    BindConfig<PopupsConfig, IPopupsConfig>(container);
+    BindConfig<LevelsConfig>(container);
+    BindConfig<ColorsConfig>(container);
+    BindConfig<SmartAnimationConfig>(container);
+
+    container.Bind<TimeService, ITimeService>();
+    container.Bind<PreferencesService, IPreferencesService>();
+    container.Bind<TextureDownloader, ITextureDownloader>();
+
+    container.Bind<GameManager, IGameManager>();
+    container.Bind<PrivacyManager, IPrivacyManager>();
+    container.Bind<EventSystemManager>();
+    container.Bind<PopupManager, IPopupManager>();
+    container.Bind<SettingsManager, ISettingsManager>();
+    container.Bind<AudioManager, IAudioManager>();
+    container.Bind<ConnectionManager, IConnectionManager>();
+    container.Bind<OrientationManager, IOrientationManager>();
+    container.Bind<AccountManager, IAccountManager>();
+    container.Bind<PurchaseManager, IPurchaseManager>();
+    container.Bind<WebManager, IWebManager>();
+    container.Bind<AnalyticsManager, IAnalyticsManager>();
+    container.Bind<SocialManager, ISocialManager>();
+    container.Bind<ServerManager, IServerManager>();
+    container.Bind<AssetsCacheManager, IAssetsCacheManager>();
+    container.Bind<NotificationManager, INotificationManager>();
+    container.Bind<AssetsManager, IAssetsManager>();
+    container.Bind<GameUpdateManager>();
+    container.Bind<LocalizationManager, ILocalizationManager>();
+}
 
 }  // namespace velorun

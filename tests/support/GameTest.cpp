@@ -4,6 +4,7 @@
 #include <fstream>
 #include <sstream>
 
+#include "core/localization/ILocalizationManager.hpp"
 #include "drive/Script.hpp"
 #include "engine/base/Files.hpp"
 #include "engine/scene/SceneManager.hpp"
@@ -25,7 +26,11 @@ GameTest::~GameTest() {
     fs::remove_all(_folder);
 }
 
-void GameTest::TearDown() {}
+void GameTest::TearDown() {
+    if (_driver) {
+        EXPECT_THAT(Get<ILocalizationManager>().MissingKeys(), testing::IsEmpty());
+    }
+}
 
 Driver& GameTest::Start() {
     _driver.reset();

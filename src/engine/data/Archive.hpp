@@ -45,6 +45,18 @@ public:
         (*this)(key, field);
     }
 
+    /// A number that does not read when it lies outside these bounds.
+    template <class T>
+    void Within(std::string_view key, T& field, std::type_identity_t<T> min, std::type_identity_t<T> max) {
+        Member(key, [&](Archive& member) {
+            member.Value(field);
+            if (_reading && (field < min || field > max)) member.Fail("out of range");
+        });
+    }
+
+    /// A count of things: never negative, and small enough that sums of counts cannot overflow.
+    void Count(std::string_view key, int& field) { Within(key, field, 0, 1'000'000'000); }
+
     /// A value that follows from the others: written, and never read back.
     template <class T>
     void Derived(std::string_view key, T value) {

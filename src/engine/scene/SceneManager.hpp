@@ -28,6 +28,8 @@ public:
     /// While false the scene waits, and those it will replace stay.
     bool AllowActivation = true;
 
+    bool IsUnloading() const { return _unloading; }
+
 private:
     friend class SceneManager;
 

@@ -35,6 +35,8 @@ void DrawTree(Node& node, DrawContext context) {
     const Rect pixels = context.ToPixels.Bounds(rect);
     const bool inView = pixels.Expanded(Overhang).Overlaps(context.Target.Clip());
     if (!inView && node.Ui().Clips) return;
+    const std::optional<Rect> wipe = node.Ui().Wipe;
+    if (wipe) context.Target.PushClip(context.ToPixels.Bounds({rect.At(wipe->min), rect.At(wipe->max)}));
     for (const auto& component : node.Components()) {
         if (!component->IsRunning()) continue;
         if (auto* graphic = dynamic_cast<Graphic*>(component.get())) {
@@ -49,6 +51,7 @@ void DrawTree(Node& node, DrawContext context) {
         if (BelongsToParentsCanvas(node.ChildAt(i))) DrawTree(node.ChildAt(i), context);
     }
     if (node.Ui().Clips) context.Target.PopClip();
+    if (wipe) context.Target.PopClip();
 }
 
 bool StopsPointer(const Node& node) {

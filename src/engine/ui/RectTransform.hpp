@@ -86,6 +86,8 @@ public:
 
     /// Children are drawn and tapped only inside the rectangle.
     bool Clips = false;
+    /// While set, only this share of the rectangle is drawn, of the node itself and of its children.
+    std::optional<Rect> Wipe;
     /// False disables every control at and below this node.
     bool Interactable = true;
     /// False lets the pointer pass through everything at and below this node.

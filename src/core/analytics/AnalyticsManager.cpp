@@ -1,0 +1,44 @@
+#include "core/analytics/AnalyticsManager.hpp"
+
+#include "core/config/EnvironmentConfig.hpp"
+#include "core/config/LevelConfig.hpp"
+#include "core/flow/IGameManager.hpp"
+#include "engine/base/Log.hpp"
+#include "engine/time/Timers.hpp"
+#include "platform/analytics/IAnalytics.hpp"
+#include "platform/device/IDevice.hpp"
+
+namespace velorun {
+
+void AnalyticsManager::Initialize() {
+    LogEvent(IAnalytics::EventAppOpen, {});
+    OnNextFrame(*this, [this] { Listen(); });
+}
+
+void AnalyticsManager::Listen() {
+    LogEvent("device", "id", _device->UniqueId());
+}
+
+void AnalyticsManager::LogEvent(const std::string& name, const std::vector<Param>& parameters) {
+    std::vector<AnalyticsParameter> sent;
+    std::string echo = parameters.empty() ? name : name + ": ";
+    for (const auto& [key, value] : parameters) {
+        sent.push_back({key, value});
+        echo += key + " - " + value + (parameters.size() > 1 ? ", " : "");
+    }
+    _analytics->LogEvent(name, sent);
+    Log::Debug("<color=#0000ff>Analytics</color> {}", echo);
+}
+
+void AnalyticsManager::LogGameStart() {
+    LogEvent(IAnalytics::EventLevelStart, IAnalytics::ParameterLevelName, LevelName());
+}
+
+std::string AnalyticsManager::LevelName() const {
+    const bool isEndless = _game->GameplayType == GameplayType::Endless;
+    return fmt::format("{} {}",
+                       isEndless ? _game->SelectedEnvironmentConfig->Name : _game->SelectedLevelConfig->AssetName,
+                       EnumName(_game->GameplayType));
+}
+
+}  // namespace velorun

@@ -1,0 +1,61 @@
+#include "core/clock/TimeService.hpp"
+
+#include "core/clock/IConnectionManager.hpp"
+#include "engine/base/Log.hpp"
+#include "engine/time/Timers.hpp"
+#include "platform/device/IDevice.hpp"
+#include "platform/http/IHttpClient.hpp"
+#include "platform/http/INetwork.hpp"
+
+namespace velorun {
+
+namespace {
+
+constexpr int StatusOk = 200;
+
+}  // namespace
+
+void TimeService::Initialize() {
+    Load();
+    OnceWhen(
+        *this, [this] { return _connection->Initialized(); }, [this] { Synchronize(); });
+}
+
+DateTime TimeService::Time() const {
+    return _timeSet.Value() ? _setTo.AddSeconds(std::floor(velorun::Time::RealNow() - _setAt)) : DateTime();
+}
+
+void TimeService::Synchronize() {
+    _pass.EndJobs();
+    // The configuration is asked for because it is a file that every server of the game has.
+    HttpRequest request{.Url = _network->ServerUrl() + "/qx_config.json",
+                        .Headers = {{"Accept", "text/html, application/xhtml+xml, */*"},
+                                    {"User-Agent", "Mozilla/5.0 (compatible; MSIE 10.0; Windows NT 6.1; Trident/6.0)"},
+                                    {"Content-Type", "application/x-www-form-urlencoded"},
+                                    {"Cache-Control", "no-cache, no-store"}}};
+    _http->Send(_pass, std::move(request), [this](const HttpResponse& response) { Receive(response); });
+}
+
+void TimeService::Receive(const HttpResponse& response) {
+    const auto date = response.Status == StatusOk ? DateTime::ParseHttp(response.Header("date")) : std::nullopt;
+    if (date) return Set(*date);
+
+    if (!response.Succeeded() || response.Status == StatusOk) {
+        if (!_timeSet.Value()) _connection->ShowNoConnection();
+        SecondsTimer(_pass, IConnectionManager::RetrySeconds, [this] { Synchronize(); });
+    }
+    if (!_timeSet.Value() && _connection->Available().Value()) Set(_device->UtcNow());
+}
+
+void TimeService::Set(DateTime now) {
+    Log::Debug("the clock is set to {}", now.ToString());
+    _setTo = DateTime::FromUnixSeconds(std::floor(now.UnixSeconds()));
+    _setAt = velorun::Time::RealNow();
+    if (InstallDate().IsZero()) {
+        _repository.Value = _setTo;
+        Save();
+    }
+    _timeSet.Set(true);
+}
+
+}  // namespace velorun

@@ -1,0 +1,68 @@
+#include "core/remote/ServerManager.hpp"
+
+#include "core/clock/IConnectionManager.hpp"
+#include "core/localization/LocalizationData.hpp"
+#include "core/remote/ServerData.hpp"
+#include "engine/assets/Assets.hpp"
+#include "engine/base/Log.hpp"
+#include "engine/text/Utf8.hpp"
+#include "platform/http/IHttpClient.hpp"
+#include "platform/http/INetwork.hpp"
+
+namespace velorun {
+
+namespace {
+
+constexpr int StatusNotFound = 404;
+
+/// Null for a failed download, and for a text that is no such record.
+template <class Record>
+std::shared_ptr<const Record> ReadRecord(const HttpResponse& response) {
+    std::shared_ptr<const Record> record;
+    if (response.Succeeded()) {
+        Assets::Attempt([&] {
+            record = std::make_shared<Record>(
+                FromJson<Record>(response.Body, "the server's " + std::string(TypeName<Record>())));
+        });
+    }
+    return record;
+}
+
+bool IsPlainName(std::string_view key) {
+    return !key.empty() && key.find_first_not_of("abcdefghijklmnopqrstuvwxyz0123456789_-") == key.npos;
+}
+
+}  // namespace
+
+void ServerManager::Initialize() {
+    Insist(*this, "/qx_config.json", [this](const HttpResponse& response) {
+        _data.Set(ReadRecord<ServerData>(response));
+        return _data.Value() != nullptr;
+    });
+}
+
+void ServerManager::GetLocalization(Owner& owner, const std::string& locale, Callback<LocalizationData> callback) {
+    const std::string key = Utf8::ToLower(locale);
+    if (!IsPlainName(key)) return callback(nullptr);
+    Insist(owner, "/localization/" + key + ".json",
+           [key, callback = std::move(callback)](const HttpResponse& response) {
+               // A chosen language that the server has since dropped must not lock the player out.
+               const bool withdrawn = response.Status == StatusNotFound && key != LocalizationData::DefaultLocale;
+               if (!response.Succeeded() && !withdrawn) return false;
+               callback(ReadRecord<LocalizationData>(response));
+               return true;
+           });
+}
+
+void ServerManager::Insist(Owner& owner, const std::string& path,
+                           const std::function<bool(const HttpResponse&)>& take) {
+    _http->Get(owner, _network->ServerUrl() + path, [this, &owner, path, take](const HttpResponse& response) {
+        if (take(response)) return;
+        Log::Warning("could not get {}: {}", path, response.Succeeded() ? "it does not read" : response.Error);
+        _connection->ShowNoConnection();
+        SecondsTimer(owner, IConnectionManager::RetrySeconds,
+                     [this, &owner, path, take] { Insist(owner, path, take); });
+    });
+}
+
+}  // namespace velorun

@@ -1,0 +1,39 @@
+#include "core/social/SocialManager.hpp"
+
+#include "core/account/IAccountManager.hpp"
+#include "engine/base/Log.hpp"
+#include "lobby/popups/IPopupManager.hpp"
+
+namespace velorun {
+
+void SocialManager::Initialize() {
+    _account->Name().Subscribe(*this, [this](const std::string& name) { _services->SetUserName(name); });
+    _services->Authenticate(*this, [this](bool succeeded) {
+        Log::Debug("{}", succeeded ? "Authenticated, checking achievements" : "Failed to authenticate");
+        _isAuthenticated.Set(succeeded);
+    });
+}
+
+void SocialManager::ReportScore(std::int64_t score, const std::string& leaderboardId) {
+    if (!_isAuthenticated.Value()) return;
+    Log::Debug("Reporting score {} on leaderboard {}", score, leaderboardId);
+    _services->ReportScore(*this, score, leaderboardId, [](bool succeeded) {
+        Log::Debug("{}", succeeded ? "Reported score successfully" : "Failed to report score");
+    });
+}
+
+void SocialManager::Show() {
+    _popups->ShowPopup("LeaderboardsPopup");
+}
+
+void SocialManager::LoadScores(Owner& owner, const std::string& leaderboardId,
+                               IGameServices::Loaded<LeaderboardScore> onLoaded) {
+    if (_isAuthenticated.Value()) _services->LoadScores(owner, leaderboardId, std::move(onLoaded));
+}
+
+void SocialManager::LoadUsers(Owner& owner, const std::vector<std::string>& ids,
+                              IGameServices::Loaded<UserProfile> onLoaded) {
+    _services->LoadUsers(owner, ids, std::move(onLoaded));
+}
+
+}  // namespace velorun
