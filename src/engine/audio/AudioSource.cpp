@@ -1,5 +1,6 @@
 #include "engine/audio/AudioSource.hpp"
 
+#include "engine/audio/AudioClip.hpp"
 #include "engine/templates/Template.hpp"
 
 namespace velorun {
@@ -23,6 +24,10 @@ void AudioSource::Play(const std::shared_ptr<const AudioClip>& clip, bool loop) 
 
 void AudioSource::PlayOneShot(const std::shared_ptr<const AudioClip>& clip, float volume) {
     if (clip) _mixer->Play(*this, clip, {.Gain = volume, .Group = _group});
+}
+
+void AudioSource::Preload(const AudioClip& clip) const {
+    if (_mixer->IsConnected()) clip.Prepare();
 }
 
 void AudioSource::Stop() {

@@ -14,6 +14,8 @@ public:
     /// Takes the place of the clip that it was playing, if any.
     void Play(const std::shared_ptr<const AudioClip>& clip, bool loop = false);
     void PlayOneShot(const std::shared_ptr<const AudioClip>& clip, float volume = 1);
+    /// Has the clip ready by the time it is first played.
+    void Preload(const AudioClip& clip) const;
     /// Stops the single shots too.
     void Stop();
 

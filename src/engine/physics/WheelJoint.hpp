@@ -19,7 +19,8 @@ struct WheelMotor {
     bool operator==(const WheelMotor&) const = default;
 };
 
-/// Hangs its node's `RigidBody` on a spring from the nearest body above it, where the node is when physics first runs.
+/// Hangs its node's `RigidBody` on a spring from the nearest body above it. The wheel's place and both masses are
+/// taken at the first step or ray after it is switched on.
 class WheelJoint : public Component {
 public:
     WheelJoint();

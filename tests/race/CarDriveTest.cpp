@@ -1,0 +1,161 @@
+#include "core/flow/IGameManager.hpp"
+#include "race/TestTrack.hpp"
+
+namespace velorun {
+namespace {
+
+using namespace testing;
+using CarDriveTest = TestTrack;
+
+float Tilt(const Car& car) {
+    return std::abs(std::remainder(car.Body().Rotation(), 360.F));
+}
+
+void ExpectCleanJump(Car& car) {
+    const int spinsBefore = car.Spins.Value();
+    car.SpinJump(550);
+    TestTrack::Run(5.5F);
+    EXPECT_GT(car.Spins.Value(), spinsBefore);
+    EXPECT_LT(Tilt(car), 3);
+    EXPECT_NEAR(car.Body().Position().y, Car::RideHeight, 0.15F);
+    EXPECT_GT(car.Speed.Value(), 75);
+}
+
+TEST_F(CarDriveTest, EveryDrawingReachesItsTopSpeedAndLandsItsJumps) {
+    for (const CarId id : EnumValues<CarId>()) {
+        for (const bool maxed : {false, true}) {
+            SCOPED_TRACE(std::string(EnumName(id)) + (maxed ? ", maxed" : ", stock"));
+            const float rank = static_cast<float>(id) / 38;
+            Config.Id = id;
+            Config.Traction = static_cast<CarConfig::TractionType>(static_cast<int>(id) % 3);
+            Rate(Lerp(170.F, 425.F, rank), Lerp(25.F, 78.F, rank), Lerp(20.F, 95.F, Repeat(rank * 5.3F, 1)), 30);
+            Get<IGameManager>().UseMaxedCar = maxed;
+            Car& car = AddCar();
+            EXPECT_FLOAT_EQ(car.TopSpeed(), Lerp(170.F, 425.F, rank) + (maxed ? 25 : 0));
+
+            ASSERT_TRUE(DriveUpTo(car, 80));
+            ExpectCleanJump(car);
+            ASSERT_TRUE(DriveUpTo(car, car.TopSpeed() * 0.98F));
+            Run(2);
+            EXPECT_NEAR(car.Speed.Value(), car.TopSpeed(), car.TopSpeed() * 0.02F);
+            ExpectCleanJump(car);
+            car.GetNode().Destroy();
+        }
+    }
+}
+
+TEST_F(CarDriveTest, AJumpIsClampedIgnoredInTheAirAndRecordedOnce) {
+    Rate(250, 60, 100, 30);
+    const auto airTimeOf = [this](float force) {
+        Car& car = AddCar();
+        DriveUpTo(car, 240);
+        car.SpinJump(force);
+        Run(0.5F);
+        car.SpinJump(force);
+        RunUntil([&] { return car.IsGrounded(); });
+        const float airTime = car.AirTime.Value();
+        Run(2);
+        EXPECT_THAT(car.SpinsHistory.Value(), ElementsAre(Pair(car.Spins.Value(), 1)));
+        EXPECT_GE(car.Spins.Value(), 2);
+        return airTime;
+    };
+    const float weakest = airTimeOf(550);
+    const float strongest = airTimeOf(850);
+    EXPECT_GT(strongest, weakest + 0.2F);
+    EXPECT_NEAR(airTimeOf(100), weakest, 0.05F);
+    EXPECT_NEAR(airTimeOf(2000), strongest, 0.05F);
+}
+
+TEST_F(CarDriveTest, ItIsHeldUntilTheStartAndTimedUntilTheFinish) {
+    Running.Set(false);
+    Node& finish = Track->AddChild();
+    finish.Tag = "Finish";
+    finish.Position = {50, 0.5F};
+    finish.Add<BoxCollider>().IsTrigger = true;
+    Car& car = AddCar();
+    int triggers = 0;
+    car.TriggerEntered.Subscribe(*Track, [&] { ++triggers; });
+    car.SpeedInput = true;
+    car.SpinJump(550);
+    Run(2);
+    EXPECT_NEAR(car.Body().Position().x, 0, 0.05F);
+    EXPECT_EQ(car.RacingTime, 0);
+    EXPECT_EQ(car.Body().Mass(), 1000);
+
+    Running.Set(true);
+    const double start = Time::Now();
+    ASSERT_TRUE(RunUntil([&] { return car.IsFinished(); }));
+    const double raced = Time::Now() - start;
+    Run(1);
+    EXPECT_NEAR(car.RacingTime, raced * 1000, 25);
+    EXPECT_EQ(triggers, 1);
+
+    car.Stop();
+    Run(1.1F);
+    const int meters = car.Meters();
+    car.MakeSpeed0();
+    Run(1);
+    EXPECT_EQ(car.Meters(), meters);
+}
+
+TEST_F(CarDriveTest, GearsFollowTheSpeedButOnlyDropOffTheThrottle) {
+    Car& car = AddCar();
+    DriveUpTo(car, 130);
+    EXPECT_EQ(car.GearMinSpeed(), 120);
+    car.MakeSpeed0();
+    Run(0.1F);
+    EXPECT_LT(car.Speed.Value(), 5);
+    EXPECT_EQ(car.GearMaxSpeed(), 200);
+
+    DriveUpTo(car, 200);
+    car.SpeedInput = false;
+    car.Brake(true);
+    EXPECT_TRUE(RunUntil([&] { return car.Speed.Value() < 1; }, 3));
+    EXPECT_EQ(car.GearMaxSpeed(), 60);
+}
+
+TEST_F(CarDriveTest, NitroRaisesTheTopSpeedUntilTheTankIsDry) {
+    Car& car = AddCar();
+    DriveUpTo(car, 200);
+    car.AddNitro(30);
+    car.UseNitro();
+    Run(3);
+    EXPECT_NEAR(car.Speed.Value(), 220, 2);
+    Run(3);
+    EXPECT_EQ(car.InjectedNitroId.Value(), NitroId::None);
+    EXPECT_NEAR(car.NitroTime.Value(), 30 / 8.F, 0.05F);
+    EXPECT_NEAR(car.Speed.Value(), 200, 2);
+}
+
+TEST_F(CarDriveTest, ACarOnItsRoofIsPutBackOnItsWheels) {
+    Car& car = AddCar();
+    car.Body().SetPose({0, 2}, 180);
+    Run(3);
+    EXPECT_LT(Tilt(car), 3);
+    EXPECT_TRUE(DriveUpTo(car, 100));
+}
+
+TEST_F(CarDriveTest, AnOpponentDrivesAtItsOwnPaceThroughOtherCars) {
+    Car& parked = AddCar();
+    parked.Body().SetPose({40, Car::RideHeight}, 0);
+    Car& opponent = AddCar([](Car& car) { car.InitPlayerData({.Name = "Rival"}); });
+    opponent.SpeedInput = true;
+    Run(8);
+    EXPECT_NEAR(opponent.Speed.Value(), 150, 3);
+    EXPECT_EQ(opponent.NitroCapacity(), 10);
+    EXPECT_NEAR(parked.Body().Position().x, 40, 0.1F);
+}
+
+TEST_F(CarDriveTest, AReplicaStaysWhereItIsPutAndRollsItsWheels) {
+    Car& replica = Car::Create(Config, *Track);
+    replica.MakeReplica("Friend");
+    for (int step = 0; step < 50; ++step) {
+        replica.GetNode().Position = {static_cast<float>(step), 6};
+        Run(Clock::StepSeconds);
+    }
+    EXPECT_EQ(replica.Body().Position(), (Vec2{49, 6}));
+    EXPECT_LT(replica.GetNode().Find("front-wheel")->Rotation, -720);
+}
+
+}  // namespace
+}  // namespace velorun
