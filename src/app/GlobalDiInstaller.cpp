@@ -26,6 +26,9 @@
 #include "lobby/effects/SmartAnimation.hpp"
 #include "lobby/popups/PopupManager.hpp"
 #include "lobby/widgets/ColorsConfig.hpp"
+#include "platform/ads/HouseAdService.hpp"
+#include "platform/purchases/SandboxPurchaseService.hpp"
+#include "store/ads/AdsManager.hpp"
 
 namespace velorun {
 
@@ -48,6 +51,8 @@ void GlobalDiInstaller::InstallBindings(Container& container) {
     BindConfig<ColorsConfig>(container);
     BindConfig<SmartAnimationConfig>(container);
 
+    container.Bind<SandboxPurchaseService, IPurchaseService>();
+    container.Bind<HouseAdService, IAdService>();
     container.Bind<TimeService, ITimeService>();
     container.Bind<PreferencesService, IPreferencesService>();
     container.Bind<TextureDownloader, ITextureDownloader>();
@@ -62,6 +67,7 @@ void GlobalDiInstaller::InstallBindings(Container& container) {
     container.Bind<OrientationManager, IOrientationManager>();
     container.Bind<AccountManager, IAccountManager>();
     container.Bind<PurchaseManager, IPurchaseManager>();
+    container.Bind<AdsManager, IAdsManager>();
     container.Bind<WebManager, IWebManager>();
     container.Bind<AnalyticsManager, IAnalyticsManager>();
     container.Bind<SocialManager, ISocialManager>();

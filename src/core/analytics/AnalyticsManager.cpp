@@ -7,6 +7,7 @@
 #include "engine/time/Timers.hpp"
 #include "platform/analytics/IAnalytics.hpp"
 #include "platform/device/IDevice.hpp"
+#include "store/ads/IAdsManager.hpp"
 
 namespace velorun {
 
@@ -16,6 +17,10 @@ void AnalyticsManager::Initialize() {
 }
 
 void AnalyticsManager::Listen() {
+    _ads->RewardVideoAdCompleted().Subscribe(*this, [this](bool rewarded) {
+        if (rewarded) LogEvent(IAnalytics::EventAdImpression, "rewarded", "success");
+    });
+    _ads->IDFASet().Subscribe(*this, [this](const std::string& id) { LogEvent("ads", "idfa", id); });
     LogEvent("device", "id", _device->UniqueId());
 }
 

@@ -5,6 +5,7 @@
 
 namespace velorun {
 
+class IAdsManager;
 class IAnalytics;
 class IDevice;
 class IGameManager;
@@ -22,6 +23,7 @@ private:
     void Listen();
     std::string LevelName() const;
 
+    Inject<IAdsManager> _ads;
     Inject<IAnalytics> _analytics;
     Inject<IDevice> _device;
     Inject<IGameManager> _game;

@@ -42,7 +42,8 @@ void AdsManager::LoadRewardVideo() {
     _handler = std::make_unique<RewardVideoAdHandler>(*_service);
     _handler->Available.Subscribe(_relay, [this](bool available) { _videoAdReady.Set(available); });
     _handler->OnComplete.Subscribe(_relay, [this](bool rewarded) { _completed.Execute(rewarded); });
-    _handler->OnDispose.Subscribe(_relay, [this] { SecondsTimer(*this, ReloadSeconds, [this] { LoadRewardVideo(); }); });
+    _handler->OnDispose.Subscribe(_relay,
+                                  [this] { SecondsTimer(*this, ReloadSeconds, [this] { LoadRewardVideo(); }); });
     _handler->Init(_unitId);
 }
 
