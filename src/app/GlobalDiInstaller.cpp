@@ -23,6 +23,14 @@
 #include "core/settings/SettingsManager.hpp"
 #include "core/social/SocialManager.hpp"
 #include "core/web/WebManager.hpp"
+#include "core/products/PendingRewards.hpp"
+#include "core/products/RewardedRaceManager.hpp"
+#include "core/products/RewardManager.hpp"
+#include "garage/xp/XpManager.hpp"
+#include "store/packs/PackManager.hpp"
+#include "modes/career/CareerManager.hpp"
+#include "garage/GarageManager.hpp"
+#include "garage/inventory/InventoryManager.hpp"
 #include "lobby/effects/SmartAnimation.hpp"
 #include "lobby/popups/PopupManager.hpp"
 #include "lobby/widgets/ColorsConfig.hpp"
@@ -65,8 +73,14 @@ void GlobalDiInstaller::InstallBindings(Container& container) {
     container.Bind<AudioManager, IAudioManager>();
     container.Bind<ConnectionManager, IConnectionManager>();
     container.Bind<OrientationManager, IOrientationManager>();
+    container.Bind<InventoryManager, IInventoryManager>();
+    container.Bind<GarageManager, IGarageManager, ICarWorkshop>();
+    container.Bind<CareerManager, ICareerManager>();
     container.Bind<AccountManager, IAccountManager>();
+    container.Bind<PackManager, IPackManager>();
+    container.Bind<XpManager, IXpManager>();
     container.Bind<PurchaseManager, IPurchaseManager>();
+    container.Bind<RewardManager, IRewardManager>();
     container.Bind<AdsManager, IAdsManager>();
     container.Bind<WebManager, IWebManager>();
     container.Bind<AnalyticsManager, IAnalyticsManager>();
@@ -76,7 +90,9 @@ void GlobalDiInstaller::InstallBindings(Container& container) {
     container.Bind<NotificationManager, INotificationManager>();
     container.Bind<AssetsManager, IAssetsManager>();
     container.Bind<GameUpdateManager>();
+    container.Bind<RewardedRaceManager, IRewardedRaceManager>();
     container.Bind<LocalizationManager, ILocalizationManager>();
+    container.Bind<PendingRewards, IPendingRewards>();
 }
 
 }  // namespace velorun

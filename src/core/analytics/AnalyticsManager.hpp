@@ -9,6 +9,8 @@ class IAdsManager;
 class IAnalytics;
 class IDevice;
 class IGameManager;
+class IGarageManager;
+class IXpManager;
 
 class AnalyticsManager final : public IAnalyticsManager, public Service {
 public:
@@ -18,6 +20,7 @@ public:
 
     void LogEvent(const std::string& name, const std::vector<Param>& parameters) override;
     void LogGameStart() override;
+    void LogGameFinish(const Car& car) override;
 
 private:
     void Listen();
@@ -27,6 +30,8 @@ private:
     Inject<IAnalytics> _analytics;
     Inject<IDevice> _device;
     Inject<IGameManager> _game;
+    Inject<IGarageManager> _garage;
+    Inject<IXpManager> _xp;
 };
 
 }  // namespace velorun

@@ -22,6 +22,7 @@ public:
     }
 
     virtual void LogGameStart() = 0;
+    virtual void LogGameFinish(const Car& car) = 0;
 };
 
 }  // namespace velorun

@@ -22,6 +22,9 @@ public:
                             IGameServices::Loaded<LeaderboardScore> onLoaded) = 0;
     virtual void LoadUsers(Owner& owner, const std::vector<std::string>& ids,
                            IGameServices::Loaded<UserProfile> onLoaded) = 0;
+
+    /// Reports the player's race to its leaderboard, if it has one.
+    virtual void HandleResults(const Car& car) = 0;
 };
 
 }  // namespace velorun

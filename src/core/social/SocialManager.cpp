@@ -1,6 +1,10 @@
 #include "core/social/SocialManager.hpp"
 
 #include "core/account/IAccountManager.hpp"
+#include "core/config/EnvironmentConfig.hpp"
+#include "core/config/LevelConfig.hpp"
+#include "core/flow/IGameManager.hpp"
+#include "race/car/Car.hpp"
 #include "engine/base/Log.hpp"
 #include "lobby/popups/IPopupManager.hpp"
 
@@ -20,6 +24,16 @@ void SocialManager::ReportScore(std::int64_t score, const std::string& leaderboa
     _services->ReportScore(*this, score, leaderboardId, [](bool succeeded) {
         Log::Debug("{}", succeeded ? "Reported score successfully" : "Failed to report score");
     });
+}
+
+void SocialManager::HandleResults(const Car& car) {
+    const GameplayType mode = _game->GameplayType;
+    if (mode == GameplayType::Endless) return ReportScore(car.Meters(), _game->SelectedEnvironmentConfig->CurrentEndlessLeaderboardId());
+
+    std::string board;
+    if (mode == GameplayType::Career) board = _game->SelectedLevelConfig->AsSeasonLevel()->CurrentLeaderboardId();
+    const auto hundredths = std::int64_t(car.RacingTime / 10);
+    if (!car.Failed && !board.empty()) ReportScore(hundredths, board);
 }
 
 void SocialManager::Show() {

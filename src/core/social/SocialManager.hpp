@@ -21,6 +21,7 @@ public:
                     IGameServices::Loaded<LeaderboardScore> onLoaded) override;
     void LoadUsers(Owner& owner, const std::vector<std::string>& ids,
                    IGameServices::Loaded<UserProfile> onLoaded) override;
+    void HandleResults(const Car& car) override;
 
 private:
     Inject<IAccountManager> _account;

@@ -27,6 +27,8 @@ public:
     enum class UnknownKeys { Ignore, Reject };
     using Visitor = std::function<void(Archive&)>;
 
+    static constexpr int LargestCount = 1'000'000'000;
+
     static void Parse(std::string_view text, const std::string& where, UnknownKeys unknownKeys, const Visitor& visit);
     static std::string Print(const Visitor& visit);
 
@@ -55,7 +57,7 @@ public:
     }
 
     /// A count of things: never negative, and small enough that sums of counts cannot overflow.
-    void Count(std::string_view key, int& field) { Within(key, field, 0, 1'000'000'000); }
+    void Count(std::string_view key, int& field) { Within(key, field, 0, LargestCount); }
 
     /// A value that follows from the others: written, and never read back.
     template <class T>
