@@ -9,7 +9,11 @@
 namespace velorun {
 
 /// Each base answers one section of `IGarageManager`, and reaches the others through that interface.
-class GarageManager final : public CarCatalogue, public GarageLevels, public SpecRules, public CarProgression, public FuelRules {
+class GarageManager final : public CarCatalogue,
+                            public GarageLevels,
+                            public SpecRules,
+                            public CarProgression,
+                            public FuelRules {
 public:
     void Initialize() override {
         StartLevels();

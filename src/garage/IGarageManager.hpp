@@ -58,7 +58,9 @@ public:
     // Specs and rank.
 
     virtual CarSpecs::Spec GetCarSpec(const CarConfig& car, const Inventory::Car* record, SpecType spec) const = 0;
-    CarSpecs::Spec GetCarSpec(const CarConfig& car, SpecType spec) const { return GetCarSpec(car, GetCarData(car.Id), spec); }
+    CarSpecs::Spec GetCarSpec(const CarConfig& car, SpecType spec) const {
+        return GetCarSpec(car, GetCarData(car.Id), spec);
+    }
     CarSpecs::Spec GetCarSpec(CarId id, SpecType spec) const { return GetCarSpec(GetConfig(id), spec); }
     virtual int GetRank(CarId id) const = 0;
     /// The rank with every level that so many stars allow, and every part that those levels open.
@@ -79,7 +81,9 @@ public:
     bool IsStarToUpgrade(CarId id) const { return GetStars(id) < int(GetConfig(id).Stars.size()); }
     /// Stars count from 1.
     int GetCardsForStar(CarId id, int star) const { return GetConfig(id).Stars.at(size_t(star - 1)).NeededCards; }
-    int GetNextStarNeededCards(CarId id) const { return IsStarToUpgrade(id) ? GetCardsForStar(id, GetStars(id) + 1) : 0; }
+    int GetNextStarNeededCards(CarId id) const {
+        return IsStarToUpgrade(id) ? GetCardsForStar(id, GetStars(id) + 1) : 0;
+    }
     /// Also true for a car that has all its stars.
     virtual bool IsCarReadyToStarUp(CarId id) const = 0;
     /// It needs no more cards.

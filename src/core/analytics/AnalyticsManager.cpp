@@ -7,9 +7,9 @@
 #include "engine/time/Timers.hpp"
 #include "garage/IGarageManager.hpp"
 #include "garage/xp/IXpManager.hpp"
-#include "race/car/Car.hpp"
 #include "platform/analytics/IAnalytics.hpp"
 #include "platform/device/IDevice.hpp"
+#include "race/car/Car.hpp"
 #include "store/ads/IAdsManager.hpp"
 
 namespace velorun {
@@ -25,8 +25,11 @@ void AnalyticsManager::Listen() {
     });
     _ads->IDFASet().Subscribe(*this, [this](const std::string& id) { LogEvent("ads", "idfa", id); });
     LogEvent("device", "id", _device->UniqueId());
-    _xp->LevelUp().Subscribe(*this, [this] { LogEvent(IAnalytics::EventLevelUp, IAnalytics::ParameterLevel, std::to_string(_xp->Level())); });
-    _garage->Level().SubscribeToChanges(*this, [this](int level) { LogEvent("garage_level", "level", std::to_string(level)); });
+    _xp->LevelUp().Subscribe(*this, [this] {
+        LogEvent(IAnalytics::EventLevelUp, IAnalytics::ParameterLevel, std::to_string(_xp->Level()));
+    });
+    _garage->Level().SubscribeToChanges(
+        *this, [this](int level) { LogEvent("garage_level", "level", std::to_string(level)); });
 }
 
 void AnalyticsManager::LogEvent(const std::string& name, const std::vector<Param>& parameters) {
@@ -46,7 +49,8 @@ void AnalyticsManager::LogGameStart() {
 
 void AnalyticsManager::LogGameFinish(const Car& car) {
     const double score = _game->GameplayType == GameplayType::Endless ? car.Meters() : car.RacingTime;
-    _analytics->LogEvent(IAnalytics::EventLevelEnd, {{IAnalytics::ParameterLevelName, LevelName()}, {IAnalytics::ParameterScore, score},
+    _analytics->LogEvent(IAnalytics::EventLevelEnd, {{IAnalytics::ParameterLevelName, LevelName()},
+                                                     {IAnalytics::ParameterScore, score},
                                                      {IAnalytics::ParameterSuccess, car.Failed ? "False" : "True"}});
 }
 

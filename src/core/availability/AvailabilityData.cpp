@@ -12,7 +12,9 @@ namespace {
 
 constexpr int DaysOfForever = 1000;
 
-std::optional<DateTime> If(bool open, DateTime end) { return open ? std::optional(end) : std::nullopt; }
+std::optional<DateTime> If(bool open, DateTime end) {
+    return open ? std::optional(end) : std::nullopt;
+}
 
 std::optional<DateTime> DayCarWasUnlocked(CarId id) {
     const Inventory::Car* car = Inject<IInventoryManager>()->GetCarData(id);
@@ -23,7 +25,8 @@ std::optional<DateTime> DayLevelWasReached(int level) {
     const Inject<IXpManager> xp;
     const auto entry = std::ranges::find(xp->Levels(), level, &XpData::LevelData::Level);
     // Level 1 has no entry: it was reached with the first start.
-    return If(xp->Level() >= level, entry == xp->Levels().end() ? Inject<ITimeService>()->InstallDate().Date() : entry->DateTime.Value);
+    return If(xp->Level() >= level,
+              entry == xp->Levels().end() ? Inject<ITimeService>()->InstallDate().Date() : entry->DateTime.Value);
 }
 
 }  // namespace
@@ -46,7 +49,8 @@ std::optional<DateTime> AvailabilityData::OpenUntil(DateTime date) const {
             const DateTime nextMonth(date.Year() + date.Month() / 12, date.Month() % 12 + 1, 1);
             return If(since >= 0 && since < AvailableDays, std::min(today.AddDays(AvailableDays - since), nextMonth));
         }
-        case AvailableType::EveryDayOfYear: return If((today - DateTime(date.Year(), 1, 1)).Days() + 1 == DayOfYear, today.AddDays(1));
+        case AvailableType::EveryDayOfYear:
+            return If((today - DateTime(date.Year(), 1, 1)).Days() + 1 == DayOfYear, today.AddDays(1));
         case AvailableType::ConcreteDate: {
             const AvailableDate window{DayOfMonth, Month, Year, AvailableDays};
             return If(window.IsAvailable(date), window.End());

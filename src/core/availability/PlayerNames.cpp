@@ -6,7 +6,8 @@
 namespace velorun {
 
 std::vector<std::string> PlayerNames::GetRandomUniqueNames(int count) {
-    return ArrayExtensions::RandomUniqueElements(Assets::Shared().Config<std::vector<std::string>>("PlayerNames"), count);
+    return ArrayExtensions::RandomUniqueElements(Assets::Shared().Config<std::vector<std::string>>("PlayerNames"),
+                                                 count);
 }
 
 }  // namespace velorun

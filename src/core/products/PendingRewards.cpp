@@ -46,7 +46,9 @@ void PendingRewards::ShowAll() {
     for (const auto& [debt, products] : std::map(_debts)) Show(debt);
 }
 
-std::vector<Product> PendingRewards::Owed(Debt debt) const { return _debts.contains(debt) ? _debts.at(debt) : std::vector<Product>(); }
+std::vector<Product> PendingRewards::Owed(Debt debt) const {
+    return _debts.contains(debt) ? _debts.at(debt) : std::vector<Product>();
+}
 
 void PendingRewards::SettleNext(Debt debt) {
     const auto owed = _debts.find(debt);

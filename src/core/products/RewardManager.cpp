@@ -13,16 +13,24 @@ void RewardManager::Reward(const std::vector<Product>& products) {
     for (const Product& product : products) product.Visit([this](const auto& kind) { Grant(kind); });
 }
 
-void RewardManager::Grant(const Currency& currency) { _account->AddCurrency(currency.Type, currency.Amount); }
-void RewardManager::Grant(const Blueprint& blueprint) { _inventory->AddCards(blueprint.CarId, blueprint.Amount); }
+void RewardManager::Grant(const Currency& currency) {
+    _account->AddCurrency(currency.Type, currency.Amount);
+}
+void RewardManager::Grant(const Blueprint& blueprint) {
+    _inventory->AddCards(blueprint.CarId, blueprint.Amount);
+}
 
 void RewardManager::Grant(const ImportPartCard& part) {
     if (part.Rarity == Rarity::Epic) return _inventory->AddEpicImportParts(part.CarId, part.Amount);
     _inventory->AddImportParts(part.Rarity, part.SpecType, part.Amount);
 }
 
-void RewardManager::Grant(const Pack& pack) { _packs->AddPack(pack.PackId, pack.Amount); }
-void RewardManager::Grant(const Fuel& /*fuel*/) { _garage->RefillAllCarsFuel(); }
+void RewardManager::Grant(const Pack& pack) {
+    _packs->AddPack(pack.PackId, pack.Amount);
+}
+void RewardManager::Grant(const Fuel& /*fuel*/) {
+    _garage->RefillAllCarsFuel();
+}
 
 void RewardManager::Grant(const Ticket& /*ticket*/) {}
 
@@ -33,7 +41,8 @@ void RewardManager::RewardLevel(const LevelConfig& level) {
 std::optional<Product> RewardManager::GetLevelReward(const LevelConfig& level) const {
     const SeasonLevel* entry = level.AsSeasonLevel();
     if (!entry) throw std::logic_error(level.AssetName + " is not a career level");
-    for (const Product& product : std::array<Product, 4>{entry->CurrencyReward, entry->BlueprintReward, entry->PackReward, entry->ImportPartReward}) {
+    for (const Product& product : std::array<Product, 4>{entry->CurrencyReward, entry->BlueprintReward,
+                                                         entry->PackReward, entry->ImportPartReward}) {
         if (product.Amount() > 0) return product;
     }
     return std::nullopt;

@@ -4,9 +4,9 @@
 #include "core/config/EnvironmentConfig.hpp"
 #include "core/config/LevelConfig.hpp"
 #include "core/flow/IGameManager.hpp"
-#include "race/car/Car.hpp"
 #include "engine/base/Log.hpp"
 #include "lobby/popups/IPopupManager.hpp"
+#include "race/car/Car.hpp"
 
 namespace velorun {
 
@@ -28,7 +28,8 @@ void SocialManager::ReportScore(std::int64_t score, const std::string& leaderboa
 
 void SocialManager::HandleResults(const Car& car) {
     const GameplayType mode = _game->GameplayType;
-    if (mode == GameplayType::Endless) return ReportScore(car.Meters(), _game->SelectedEnvironmentConfig->CurrentEndlessLeaderboardId());
+    if (mode == GameplayType::Endless)
+        return ReportScore(car.Meters(), _game->SelectedEnvironmentConfig->CurrentEndlessLeaderboardId());
 
     std::string board;
     if (mode == GameplayType::Career) board = _game->SelectedLevelConfig->AsSeasonLevel()->CurrentLeaderboardId();

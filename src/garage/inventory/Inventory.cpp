@@ -9,13 +9,18 @@ namespace {
 constexpr int MostStars = 99;
 
 /// In the order of `Rarity`.
-constexpr std::array PartCounters{&Inventory::UpgradesBySpec::UpgradedCommonParts, &Inventory::UpgradesBySpec::UpgradedRareParts,
+constexpr std::array PartCounters{&Inventory::UpgradesBySpec::UpgradedCommonParts,
+                                  &Inventory::UpgradesBySpec::UpgradedRareParts,
                                   &Inventory::UpgradesBySpec::UpgradedEpicParts};
 
 }  // namespace
 
-int Inventory::UpgradesBySpec::GetByRarity(Rarity rarity) const { return this->*PartCounters[size_t(rarity)]; }
-void Inventory::UpgradesBySpec::SetByRarity(Rarity rarity) { ++(this->*PartCounters[size_t(rarity)]); }
+int Inventory::UpgradesBySpec::GetByRarity(Rarity rarity) const {
+    return this->*PartCounters[size_t(rarity)];
+}
+void Inventory::UpgradesBySpec::SetByRarity(Rarity rarity) {
+    ++(this->*PartCounters[size_t(rarity)]);
+}
 
 void Inventory::UpgradesBySpec::Describe(Archive& archive) {
     archive("SpecType", SpecType);
@@ -62,7 +67,8 @@ const Inventory::Car* Inventory::GetCar(CarId id) const {
 }
 
 const Inventory::ImportPart* Inventory::GetImportPart(Rarity rarity, SpecType type) const {
-    const auto part = std::ranges::find_if(AvailableParts, [&](const ImportPart& each) { return each.Rarity == rarity && each.SpecType == type; });
+    const auto part = std::ranges::find_if(
+        AvailableParts, [&](const ImportPart& each) { return each.Rarity == rarity && each.SpecType == type; });
     return part == AvailableParts.end() ? nullptr : &*part;
 }
 

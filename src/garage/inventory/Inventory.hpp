@@ -46,7 +46,8 @@ struct Inventory {
         /// The player has been offered the next star.
         bool UnlockPopupShown = false;
         /// In the order of `SpecType`.
-        std::vector<UpgradesBySpec> Specs{{SpecType::TopSpeed}, {SpecType::Acceleration}, {SpecType::Handling}, {SpecType::Nitro}};
+        std::vector<UpgradesBySpec> Specs{
+            {SpecType::TopSpeed}, {SpecType::Acceleration}, {SpecType::Handling}, {SpecType::Nitro}};
         std::optional<std::vector<PartColor>> PartColors;
 
         bool IsUnlocked() const { return Stars > 0; }

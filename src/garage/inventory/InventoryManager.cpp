@@ -17,13 +17,17 @@ std::vector<Inventory::Car> Holding(std::vector<Inventory::Car> cars, int Invent
     return cars;
 }
 
-void AddTo(int& stock, int count) { stock = int(std::clamp<std::int64_t>(std::int64_t{stock} + count, 0, Archive::LargestCount)); }
+void AddTo(int& stock, int count) {
+    stock = int(std::clamp<std::int64_t>(std::int64_t{stock} + count, 0, Archive::LargestCount));
+}
 
 }  // namespace
 
 void InventoryManager::Initialize() {
     Load();
-    OnceWhen(*this, [this] { return _time->TimeSet().Value() && _garage->AreConfigsReady().Value(); }, [this] { RefillIdleCars(); });
+    OnceWhen(
+        *this, [this] { return _time->TimeSet().Value() && _garage->AreConfigsReady().Value(); },
+        [this] { RefillIdleCars(); });
 }
 
 void InventoryManager::RefillIdleCars() {
@@ -32,7 +36,9 @@ void InventoryManager::RefillIdleCars() {
     }
 }
 
-Inventory::Car* InventoryManager::Find(CarId id) { return const_cast<Inventory::Car*>(GetCarData(id)); }
+Inventory::Car* InventoryManager::Find(CarId id) {
+    return const_cast<Inventory::Car*>(GetCarData(id));
+}
 
 void InventoryManager::Change(CarId id, const Edit& edit) {
     if (!Find(id)) return;
@@ -57,12 +63,17 @@ std::vector<Inventory::Car> InventoryManager::GetAvailableEpicImportParts() cons
 
 std::vector<Inventory::Car> InventoryManager::GetOrderedAvailableEpicImportParts() const {
     auto cars = GetAvailableEpicImportParts();
-    std::ranges::stable_sort(cars, std::greater(), [this](const Inventory::Car& car) { return _garage->GetMaxRank(car.Id); });
+    std::ranges::stable_sort(cars, std::greater(),
+                             [this](const Inventory::Car& car) { return _garage->GetMaxRank(car.Id); });
     return cars;
 }
 
-int InventoryManager::GetAvailableEpicImportParts(CarId carId) const { return GetCarData(carId) ? GetCarData(carId)->AvailableEpicImportCards : 0; }
-std::vector<Inventory::Car> InventoryManager::GetAvailableCards() const { return Holding(_repository.Cars, &Inventory::Car::AvailableCards); }
+int InventoryManager::GetAvailableEpicImportParts(CarId carId) const {
+    return GetCarData(carId) ? GetCarData(carId)->AvailableEpicImportCards : 0;
+}
+std::vector<Inventory::Car> InventoryManager::GetAvailableCards() const {
+    return Holding(_repository.Cars, &Inventory::Car::AvailableCards);
+}
 
 std::vector<Inventory::Car> InventoryManager::GetOrderedAvailableCards() const {
     auto cars = GetAvailableCards();
@@ -72,19 +83,25 @@ std::vector<Inventory::Car> InventoryManager::GetOrderedAvailableCards() const {
     return cars;
 }
 
-int InventoryManager::GetAvailableCards(CarId id) const { return GetCarData(id) ? GetCarData(id)->AvailableCards : 0; }
+int InventoryManager::GetAvailableCards(CarId id) const {
+    return GetCarData(id) ? GetCarData(id)->AvailableCards : 0;
+}
 
 void InventoryManager::AddCards(CarId id, int count) {
     CreateAndChange(id, [count](Inventory::Car& car) { AddTo(car.AvailableCards, count); });
     if (!Find(id)->UnlockPopupShown && CanGainStar(id)) OfferStar(id);
 }
 
-bool InventoryManager::CanGainStar(CarId id) const { return GetCarData(id) && _garage->IsStarToUpgrade(id) && _garage->IsCarReadyToStarUp(id); }
+bool InventoryManager::CanGainStar(CarId id) const {
+    return GetCarData(id) && _garage->IsStarToUpgrade(id) && _garage->IsCarReadyToStarUp(id);
+}
 
 void InventoryManager::OfferStar(CarId id) {
-    OnceWhen(*this, [this] { return !_popups->IsVisiblePopup(); }, [this, id] {
-        if (CanGainStar(id)) _popups->ShowPopup<CarUnlockPopup>([id](CarUnlockPopup& popup) { popup.Init(id); });
-    });
+    OnceWhen(
+        *this, [this] { return !_popups->IsVisiblePopup(); },
+        [this, id] {
+            if (CanGainStar(id)) _popups->ShowPopup<CarUnlockPopup>([id](CarUnlockPopup& popup) { popup.Init(id); });
+        });
     Find(id)->UnlockPopupShown = true;
     Save();
 }
@@ -107,7 +124,9 @@ void InventoryManager::UseEpicImportParts(CarId carId, int count) {
     if (Find(carId)) AddEpicImportParts(carId, -count);
 }
 
-bool InventoryManager::UnlockCar(CarId id) { return !_garage->IsCarUnlocked(id) && StarUpCar(id); }
+bool InventoryManager::UnlockCar(CarId id) {
+    return !_garage->IsCarUnlocked(id) && StarUpCar(id);
+}
 
 bool InventoryManager::StarUpCar(CarId id) {
     if (!CanGainStar(id)) return false;
@@ -152,7 +171,8 @@ void InventoryManager::RefillFuel(CarId id) {
 void InventoryManager::ReduceFuelRefillTime(CarId id) {
     Change(id, [this](Inventory::Car& car) {
         const int percents = _garage->GetFuelRefillTimeReducePercents(car.Id);
-        car.RefillDateTime = car.RefillDateTime.Value.AddMinutes(-_garage->GetFuelRefillTime(car.Id).TotalMinutes() * percents / 100);
+        car.RefillDateTime =
+            car.RefillDateTime.Value.AddMinutes(-_garage->GetFuelRefillTime(car.Id).TotalMinutes() * percents / 100);
         if (percents == 100) car.Fuel = _garage->GetConfig(car.Id).Fuel;
     });
 }

@@ -18,7 +18,9 @@ public:
 
     const ReactiveCommand<CarId>& CarUpdated() const override { return _carUpdated; }
     const Inventory::Car* GetCarData(CarId id) const override { return _repository.GetCar(id); }
-    const std::vector<Inventory::ImportPart>& GetAvailableImportParts() const override { return _repository.AvailableParts; }
+    const std::vector<Inventory::ImportPart>& GetAvailableImportParts() const override {
+        return _repository.AvailableParts;
+    }
     int GetAvailableImportParts(Rarity rarity, SpecType specType) const override;
     std::vector<Inventory::Car> GetAvailableEpicImportParts() const override;
     std::vector<Inventory::Car> GetOrderedAvailableEpicImportParts() const override;

@@ -21,9 +21,11 @@ void CarUnlockedPopup::Init(CarId id, bool unlocked, int points) {
     _garageLevelText->SetText(std::to_string(_garageManager->GetGarageLevel()));
 
     const auto green = [this](const std::string& text) { return Colored(text, _colorsConfig->GreenColor); };
-    const auto stages = std::ranges::count_if(car.UpgradeStores().front().Levels, [&](const auto& level) { return level.StarsNeeded <= stars; });
+    const auto stages = std::ranges::count_if(car.UpgradeStores().front().Levels,
+                                              [&](const auto& level) { return level.StarsNeeded <= stars; });
     _garagePointsText->SetText(green("+" + FormatWithCommas(points)) + " GARAGE POINTS");
-    _rankRewardText->SetText(green("MAX RANK") + " INCREASED TO " + green(FormatWithCommas(_garageManager->GetCurrentStarMaxRank(id))));
+    _rankRewardText->SetText(green("MAX RANK") + " INCREASED TO " +
+                             green(FormatWithCommas(_garageManager->GetCurrentStarMaxRank(id))));
     _upgradeStagesRewardText->SetText("UNLOCKED UPGRADES UP TO STAGE " + green(std::to_string(stages)));
 }
 

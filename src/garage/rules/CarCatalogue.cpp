@@ -27,7 +27,9 @@ const CarConfig& CarCatalogue::GetConfig(CarId id) const {
     throw ContentError("config/car_configs", "there is no " + std::string(EnumName(id)));
 }
 
-const Inventory::Car* CarCatalogue::GetCarData(CarId id) const { return _inventory->GetCarData(id); }
+const Inventory::Car* CarCatalogue::GetCarData(CarId id) const {
+    return _inventory->GetCarData(id);
+}
 
 std::vector<CarId> CarCatalogue::GetAvailableCarsInChapter(const ChapterConfig& chapter) const {
     std::vector<CarId> cars;
@@ -40,7 +42,9 @@ std::vector<CarId> CarCatalogue::GetAvailableCarsInChapter(const ChapterConfig& 
     return cars;
 }
 
-void CarCatalogue::SetColor(CarId id, CarPartId part, Color color) { _inventory->SetColor(id, part, color); }
+void CarCatalogue::SetColor(CarId id, CarPartId part, Color color) {
+    _inventory->SetColor(id, part, color);
+}
 
 Color CarCatalogue::GetColor(CarId id, CarPartId part) const {
     const Inventory::Car* car = GetCarData(id);

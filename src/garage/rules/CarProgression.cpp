@@ -12,7 +12,9 @@ namespace {
 /// The coins that earn one garage point, by the car's rarity.
 constexpr std::array CoinsPerPoint{15, 22, 39};
 
-int PointFactor(Rarity rarity) { return int(rarity) + 1; }
+int PointFactor(Rarity rarity) {
+    return int(rarity) + 1;
+}
 
 }  // namespace
 
@@ -32,7 +34,8 @@ void CarProgression::CelebrateStar(CarId id, bool unlocked, int points) {
 }
 
 bool CarProgression::UpgradeCar(CarId id, SpecType spec) {
-    if (!IsLevelToUpgrade(id, spec) || !_purchases->Purchase(GetCarSpec(id, spec).Price, CurrencyType::Coin)) return false;
+    if (!IsLevelToUpgrade(id, spec) || !_purchases->Purchase(GetCarSpec(id, spec).Price, CurrencyType::Coin))
+        return false;
     AddGaragePoints(GetGaragePointsForNextUpgradeLevel(id, spec));
     _inventory->UpgradeCar(id, spec);
     _upgraded.Execute(id);
@@ -41,7 +44,8 @@ bool CarProgression::UpgradeCar(CarId id, SpecType spec) {
 
 bool CarProgression::ImportPart(CarId id, Rarity rarity, SpecType spec) {
     const bool isEpic = rarity == Rarity::Epic;
-    const int held = isEpic ? _inventory->GetAvailableEpicImportParts(id) : _inventory->GetAvailableImportParts(rarity, spec);
+    const int held =
+        isEpic ? _inventory->GetAvailableEpicImportParts(id) : _inventory->GetAvailableImportParts(rarity, spec);
     if (!IsPlaceToImport(id, spec, rarity) || held <= 0) return false;
     if (!_purchases->Purchase(NextPartPrice(id, spec, rarity), CurrencyType::Coin)) return false;
     isEpic ? _inventory->UseEpicImportParts(id, 1) : _inventory->UseImportParts(rarity, spec, 1);
@@ -56,8 +60,12 @@ int CarProgression::NextPartPrice(CarId id, SpecType spec, Rarity rarity) const 
     return values.GetImportValues(rarity) ? values.GetImportValues(rarity)->Price : 0;
 }
 
-int CarProgression::GetGaragePointsForUnlockCar(CarId id) const { return GetStarMaxRank(id, 0) * PointFactor(GetRarity(id)); }
-int CarProgression::GetGaragePointsForStarUpCar(CarId id) const { return GetStarMaxRank(id, GetStars(id) + 1) / 2 * PointFactor(GetRarity(id)); }
+int CarProgression::GetGaragePointsForUnlockCar(CarId id) const {
+    return GetStarMaxRank(id, 0) * PointFactor(GetRarity(id));
+}
+int CarProgression::GetGaragePointsForStarUpCar(CarId id) const {
+    return GetStarMaxRank(id, GetStars(id) + 1) / 2 * PointFactor(GetRarity(id));
+}
 
 int CarProgression::GetGaragePointsForNextUpgradeLevel(CarId id, SpecType spec) const {
     return GetGaragePointsForUpgrade(GetRarity(id), GetCarSpec(id, spec).Price);
@@ -67,6 +75,8 @@ int CarProgression::GetGaragePointsForNextImportPart(CarId id, SpecType spec, Ra
     return GetGaragePointsForUpgrade(GetRarity(id), NextPartPrice(id, spec, rarity));
 }
 
-int CarProgression::GetGaragePointsForUpgrade(Rarity rarity, int cost) const { return cost / CoinsPerPoint[size_t(rarity)]; }
+int CarProgression::GetGaragePointsForUpgrade(Rarity rarity, int cost) const {
+    return cost / CoinsPerPoint[size_t(rarity)];
+}
 
 }  // namespace velorun

@@ -23,15 +23,23 @@ void FuelRules::UseFuel(CarId id) {
     if (!_game->DontUseFuel) _inventory->UseFuel(id);
 }
 
-void FuelRules::AddFuel(CarId id) { _inventory->AddFuel(id); }
-void FuelRules::RefillFuel(CarId id) { _inventory->RefillFuel(id); }
-void FuelRules::ReduceFuelRefillTime(CarId id) { _inventory->ReduceFuelRefillTime(id); }
+void FuelRules::AddFuel(CarId id) {
+    _inventory->AddFuel(id);
+}
+void FuelRules::RefillFuel(CarId id) {
+    _inventory->RefillFuel(id);
+}
+void FuelRules::ReduceFuelRefillTime(CarId id) {
+    _inventory->ReduceFuelRefillTime(id);
+}
 
 void FuelRules::RefillAllCarsFuel() {
     for (const CarConfig* car : Cars()) RefillFuel(car->Id);
 }
 
-TimeSpan FuelRules::GetFuelRefillTime(CarId id) const { return GetCarData(id) ? GetCarData(id)->RefillDateTime.Value - _time->Time() : TimeSpan(); }
+TimeSpan FuelRules::GetFuelRefillTime(CarId id) const {
+    return GetCarData(id) ? GetCarData(id)->RefillDateTime.Value - _time->Time() : TimeSpan();
+}
 
 int FuelRules::GetFuelRefillTimeReducePercents(CarId id) const {
     if (GetFuelRefillTime(id).TotalMinutes() <= LastMinutes) return 100;

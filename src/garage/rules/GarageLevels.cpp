@@ -30,9 +30,13 @@ void GarageLevels::AddGaragePoints(int points) {
     _updated.Execute();
 }
 
-int GarageLevels::GetGarageNextLevelPoints() const { return GetGarageLevelData(GetGarageLevel() + (IsGarageLevelMax() ? 0 : 1)).PointsNeeded; }
+int GarageLevels::GetGarageNextLevelPoints() const {
+    return GetGarageLevelData(GetGarageLevel() + (IsGarageLevelMax() ? 0 : 1)).PointsNeeded;
+}
 
-bool GarageLevels::IsRewarded(int level) const { return level <= 1 || std::ranges::count(_repository.RewardedLevels, level) > 0; }
+bool GarageLevels::IsRewarded(int level) const {
+    return level <= 1 || std::ranges::count(_repository.RewardedLevels, level) > 0;
+}
 
 void GarageLevels::RewardUpTo(int level) {
     if (IsRewarded(level)) return;

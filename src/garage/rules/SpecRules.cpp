@@ -12,7 +12,9 @@ const auto Rarities = EnumValues<Rarity>();
 
 }  // namespace
 
-SpecTrack SpecRules::Track(CarId id, SpecType spec) const { return {GetConfig(id), GetCarData(id), spec}; }
+SpecTrack SpecRules::Track(CarId id, SpecType spec) const {
+    return {GetConfig(id), GetCarData(id), spec};
+}
 
 CarSpecs SpecRules::GetCarSpecs(CarId id) const {
     CarSpecs specs;
@@ -54,7 +56,9 @@ int SpecRules::GetImportPartRank(const UpgradeStore& store, const velorun::Impor
     return part ? int(part->Value * store.UpgradesRankMultiplier) : 0;
 }
 
-bool SpecRules::IsCarReadyToStarUp(CarId id) const { return (GetCarData(id) ? GetCarData(id)->AvailableCards : 0) >= GetNextStarNeededCards(id); }
+bool SpecRules::IsCarReadyToStarUp(CarId id) const {
+    return (GetCarData(id) ? GetCarData(id)->AvailableCards : 0) >= GetNextStarNeededCards(id);
+}
 
 bool SpecRules::IsCarBlueprintsMaxed(CarId id) const {
     return !IsStarToUpgrade(id) || (int(GetConfig(id).Stars.size()) == GetStars(id) + 1 && IsCarReadyToStarUp(id));
@@ -80,11 +84,16 @@ bool SpecRules::IsAnyPlaceToImport(CarId id) const {
     });
 }
 
-bool SpecRules::IsMaxUpgraded(CarId id, SpecType spec) const { return GetCarData(id) && !Track(id, spec).NextLevel(); }
-bool SpecRules::AreImportPartsUpgraded(CarId id, Rarity rarity, SpecType spec) const { return GetCarData(id) && !Track(id, spec).NextPart(rarity); }
+bool SpecRules::IsMaxUpgraded(CarId id, SpecType spec) const {
+    return GetCarData(id) && !Track(id, spec).NextLevel();
+}
+bool SpecRules::AreImportPartsUpgraded(CarId id, Rarity rarity, SpecType spec) const {
+    return GetCarData(id) && !Track(id, spec).NextPart(rarity);
+}
 
 bool SpecRules::IsMaxProUpgraded(CarId id, SpecType spec) const {
-    return IsMaxUpgraded(id, spec) && std::ranges::all_of(Rarities, [&](Rarity rarity) { return AreImportPartsUpgraded(id, rarity, spec); });
+    return IsMaxUpgraded(id, spec) &&
+           std::ranges::all_of(Rarities, [&](Rarity rarity) { return AreImportPartsUpgraded(id, rarity, spec); });
 }
 
 bool SpecRules::IsCarFullyUpgraded(CarId id) const {

@@ -22,7 +22,9 @@ constexpr float FlightStartAngle = 15;
 
 constexpr std::array TicketPictures{"ui/ticket_daily", "ui/ticket_special", "ui/ticket_multiplayer"};
 
-std::string Times(int count) { return "x" + FormatWithCommas(count); }
+std::string Times(int count) {
+    return "x" + FormatWithCommas(count);
+}
 
 }  // namespace
 
@@ -32,31 +34,40 @@ void Card::Init(const Product& product) {
     if (const auto* ticket = product.As<Ticket>()) InitTicket(ticket->Type, ticket->Amount);
     if (product.As<Fuel>()) InitFuel();
     if (const auto* part = product.As<ImportPartCard>()) {
-        part->Rarity == Rarity::Epic ? InitEpicImportPart(part->CarId, part->Amount) : InitImportPart(part->Rarity, part->SpecType, part->Amount);
+        part->Rarity == Rarity::Epic ? InitEpicImportPart(part->CarId, part->Amount)
+                                     : InitImportPart(part->Rarity, part->SpecType, part->Amount);
     }
 }
 
-void Card::InitCar(CarId id, int count) { InitCar(_garageManager->GetConfig(id), count); }
+void Card::InitCar(CarId id, int count) {
+    InitCar(_garageManager->GetConfig(id), count);
+}
 
 void Card::InitCar(const CarConfig& car, int count) {
-    ShowFace(Blueprint{car.Id, count}, {car.Rarity, GetDescription(car.Rarity), car.Name, car.CardIconRef(), car.CardIconType});
+    ShowFace(Blueprint{car.Id, count},
+             {car.Rarity, GetDescription(car.Rarity), car.Name, car.CardIconRef(), car.CardIconType});
 }
 
 void Card::InitImportPart(Rarity rarity, SpecType spec, int count) {
-    ShowFace(ImportPartCard{rarity, spec, {}, count}, {rarity, GetDescription(rarity), GetDescription(spec), fmt::format("parts/{}", EnumName(spec))});
+    ShowFace(ImportPartCard{rarity, spec, {}, count},
+             {rarity, GetDescription(rarity), GetDescription(spec), fmt::format("parts/{}", EnumName(spec))});
 }
 
 void Card::InitEpicImportPart(CarId id, int count) {
     const CarConfig& car = _garageManager->GetConfig(id);
-    ShowFace(ImportPartCard{Rarity::Epic, {}, id, count},
-             {Rarity::Epic, GetDescription(Rarity::Epic), car.Name, car.GetCarIconRef(CarIconType::Rear), CarIconType::Rear});
+    ShowFace(ImportPartCard{Rarity::Epic, {}, id, count}, {Rarity::Epic, GetDescription(Rarity::Epic), car.Name,
+                                                           car.GetCarIconRef(CarIconType::Rear), CarIconType::Rear});
 }
 
 void Card::InitCurrency(CurrencyType type, int amount) {
-    ShowFace(Currency{type, amount}, {{}, GetDescription(type), Times(amount), type == CurrencyType::Coin ? "offers/coins_2" : "offers/tokens_2"});
+    ShowFace(
+        Currency{type, amount},
+        {{}, GetDescription(type), Times(amount), type == CurrencyType::Coin ? "offers/coins_2" : "offers/tokens_2"});
 }
 
-void Card::InitFuel() { ShowFace(Fuel(), {{}, GetDescription(ProductType::Fuel), Localized("fuel_card"), "ui/fuel"}); }
+void Card::InitFuel() {
+    ShowFace(Fuel(), {{}, GetDescription(ProductType::Fuel), Localized("fuel_card"), "ui/fuel"});
+}
 
 void Card::InitTicket(TicketType type, int amount) {
     ShowFace(Ticket{type, amount}, {{}, GetDescription(type), Times(amount), TicketPictures[size_t(type)]});

@@ -17,7 +17,8 @@ void CardProgressBar::Init(CarId id) const {
 void CardProgressBar::Init(Settings settings) const {
     const auto [available, needed] = settings;
     _progressBar->SetFill(needed == 0 ? 1 : float(available) / float(needed));
-    _text->SetText(needed == 0 ? _localizationManager->GetText("maxed", true) : fmt::format("{}/{}", available, needed));
+    _text->SetText(needed == 0 ? _localizationManager->GetText("maxed", true)
+                               : fmt::format("{}/{}", available, needed));
 }
 
 }  // namespace velorun

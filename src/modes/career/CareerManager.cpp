@@ -17,8 +17,12 @@ constexpr int CriticalShortfall = 13;
 /// The time of a level that an unlock completed, and nobody drove.
 constexpr double FillerTime = 20;
 
-int FlagCount(const LevelConfig& level) { return int(level.AsSeasonLevel()->Flags.size()); }
-int BlueprintCount(const LevelConfig& level) { return level.AsSeasonLevel()->BlueprintReward.Amount; }
+int FlagCount(const LevelConfig& level) {
+    return int(level.AsSeasonLevel()->Flags.size());
+}
+int BlueprintCount(const LevelConfig& level) {
+    return level.AsSeasonLevel()->BlueprintReward.Amount;
+}
 
 int Sum(const SeasonConfig& season, const std::function<int(const LevelConfig&)>& count) {
     int sum = 0;
@@ -41,24 +45,31 @@ RaceCondition ConditionOf(int rank, int recommended) {
 void CareerManager::Initialize() {
     Load();
     _chapters = Assets::Shared().Configs<ChapterConfig>("chapters");
-    for (const ChapterConfig* chapter : _chapters) std::ranges::copy(chapter->NotNullSeasons(), std::back_inserter(_seasons));
+    for (const ChapterConfig* chapter : _chapters)
+        std::ranges::copy(chapter->NotNullSeasons(), std::back_inserter(_seasons));
 }
 
-bool CareerManager::IsChapterUnlocked(const ChapterConfig& chapter) const { return IsSeasonUnlocked(*chapter.NotNullSeasons().at(0)); }
+bool CareerManager::IsChapterUnlocked(const ChapterConfig& chapter) const {
+    return IsSeasonUnlocked(*chapter.NotNullSeasons().at(0));
+}
 
 bool CareerManager::IsChapterCompleted(const ChapterConfig& chapter) const {
-    return std::ranges::all_of(chapter.NotNullSeasons(), [this](const SeasonConfig* season) { return IsSeasonCompleted(*season); });
+    return std::ranges::all_of(chapter.NotNullSeasons(),
+                               [this](const SeasonConfig* season) { return IsSeasonCompleted(*season); });
 }
 
 bool CareerManager::IsSeasonUnlocked(const SeasonConfig& season) const {
-    return !season.AnchorSeason || IsLevelCompleted(season.AnchorSeason->Levels.at(size_t(season.AnchorLevelNumber - 1)));
+    return !season.AnchorSeason ||
+           IsLevelCompleted(season.AnchorSeason->Levels.at(size_t(season.AnchorLevelNumber - 1)));
 }
 
 bool CareerManager::IsSeasonCompleted(const SeasonConfig& season) const {
     return std::ranges::all_of(season.Levels, [this](const LevelConfig& level) { return IsLevelCompleted(level); });
 }
 
-bool CareerManager::IsLevelLocked(const LevelConfig& level) const { return IsSeasonUnlocked(*level.Season) && GetLeftFlagsForLevel(level) > 0; }
+bool CareerManager::IsLevelLocked(const LevelConfig& level) const {
+    return IsSeasonUnlocked(*level.Season) && GetLeftFlagsForLevel(level) > 0;
+}
 
 bool CareerManager::IsLevelCompleted(const LevelConfig& level) const {
     // At least, not exactly: a record may hold a flag that the level has since lost.
@@ -91,7 +102,8 @@ CompletedLevelData& CareerManager::RecordOf(const LevelConfig& level) {
     return record == records.end() ? records.emplace_back(CompletedLevelData{level.AssetName}) : *record;
 }
 
-void CareerManager::CompleteLevel(const LevelConfig& level, const std::vector<std::string>& coinKeys, const std::vector<Flag>& goals, int position, double time) {
+void CareerManager::CompleteLevel(const LevelConfig& level, const std::vector<std::string>& coinKeys,
+                                  const std::vector<Flag>& goals, int position, double time) {
     CompletedLevelData& record = RecordOf(level);
     for (const Flag& goal : goals) AddOnce(record.CompletedFlags, {goal.Goal, goal.Value});
     for (const std::string& key : coinKeys) AddOnce(record.CollectedCoins, key);
@@ -112,7 +124,8 @@ void CareerManager::CollectRewards(const LevelConfig& level) {
 void CareerManager::UnlockSeason(const SeasonConfig& season) {
     const auto place = std::ranges::find(_seasons, &season);
     if (place == _seasons.begin() || place == _seasons.end()) return;
-    for (const LevelConfig& level : (*std::prev(place))->Levels) CompleteLevel(level, {}, level.AsSeasonLevel()->Flags, 1, FillerTime);
+    for (const LevelConfig& level : (*std::prev(place))->Levels)
+        CompleteLevel(level, {}, level.AsSeasonLevel()->Flags, 1, FillerTime);
 }
 
 void CareerManager::UnlockSeasons(int count) {
@@ -139,10 +152,13 @@ int CareerManager::GetCompletedLevelsCount() const {
 }
 
 int CareerManager::GetCompletedSeasonsCount() const {
-    return int(std::ranges::count_if(_seasons, [this](const SeasonConfig* season) { return IsSeasonCompleted(*season); }));
+    return int(
+        std::ranges::count_if(_seasons, [this](const SeasonConfig* season) { return IsSeasonCompleted(*season); }));
 }
 
-int CareerManager::GetTotalFlagsCount() const { return SumOverCareer(FlagCount); }
+int CareerManager::GetTotalFlagsCount() const {
+    return SumOverCareer(FlagCount);
+}
 
 int CareerManager::GetTotalCompletedFlagsCount() const {
     size_t flags = 0;
@@ -150,26 +166,36 @@ int CareerManager::GetTotalCompletedFlagsCount() const {
     return int(flags);
 }
 
-int CareerManager::GetLeftFlagsForLevel(const LevelConfig& level) const { return GetNeededFlagsForLevel(level) - GetSeasonCompletedFlagsCount(*level.Season); }
+int CareerManager::GetLeftFlagsForLevel(const LevelConfig& level) const {
+    return GetNeededFlagsForLevel(level) - GetSeasonCompletedFlagsCount(*level.Season);
+}
 
 int CareerManager::GetNeededFlagsForLevel(const LevelConfig& level) const {
     if (level.FlagsNeeded != -1) return level.FlagsNeeded;
-    return Sum(*level.Season, [&](const LevelConfig& other) { return other.Level() < level.Level() ? FlagCount(other) : 0; });
+    return Sum(*level.Season,
+               [&](const LevelConfig& other) { return other.Level() < level.Level() ? FlagCount(other) : 0; });
 }
 
-int CareerManager::GetTotalBlueprintsCount() const { return SumOverCareer(BlueprintCount); }
+int CareerManager::GetTotalBlueprintsCount() const {
+    return SumOverCareer(BlueprintCount);
+}
 
 int CareerManager::GetTotalCollectedBlueprintsCount() const {
-    return SumOverCareer([this](const LevelConfig& level) { return IsLevelRewardCollected(level) ? BlueprintCount(level) : 0; });
+    return SumOverCareer(
+        [this](const LevelConfig& level) { return IsLevelRewardCollected(level) ? BlueprintCount(level) : 0; });
 }
 
-int CareerManager::GetSeasonFlagsCount(const SeasonConfig& season) const { return Sum(season, FlagCount); }
+int CareerManager::GetSeasonFlagsCount(const SeasonConfig& season) const {
+    return Sum(season, FlagCount);
+}
 
 int CareerManager::GetSeasonCompletedFlagsCount(const SeasonConfig& season) const {
     return Sum(season, [this](const LevelConfig& level) { return IsLevelCompleted(level) ? FlagCount(level) : 0; });
 }
 
-std::string CareerManager::GetLevelName(const LevelConfig& level) const { return level.Name.empty() ? GetDescription(level.Type) : level.Name; }
+std::string CareerManager::GetLevelName(const LevelConfig& level) const {
+    return level.Name.empty() ? GetDescription(level.Type) : level.Name;
+}
 
 int CareerManager::GetRecommendedRank(const LevelConfig& level) const {
     const SeasonLevel* entry = level.AsSeasonLevel();
@@ -178,7 +204,8 @@ int CareerManager::GetRecommendedRank(const LevelConfig& level) const {
     int rank = _garage->GetStarMaxRank(car, 0);
     for (const NeededUpgrade& needed : entry->NeededUpgrades) {
         const UpgradeStore& store = *std::ranges::find(car.UpgradeStores(), needed.SpecType, &UpgradeStore::SpecType);
-        for (const auto& step : store.Levels | std::views::take(needed.Levels)) rank += _garage->GetUpgradeLevelRank(store, &step);
+        for (const auto& step : store.Levels | std::views::take(needed.Levels))
+            rank += _garage->GetUpgradeLevelRank(store, &step);
         const std::array partCounts{needed.CommonImportParts, needed.RareImportParts, needed.EpicImportParts};
         for (const Rarity rarity : EnumValues<Rarity>()) {
             for (const auto& part : store.GetPartsByRarity(rarity) | std::views::take(partCounts[size_t(rarity)])) {
@@ -189,14 +216,17 @@ int CareerManager::GetRecommendedRank(const LevelConfig& level) const {
     return rank;
 }
 
-int CareerManager::GetCurrentRaceRecommendedRank() const { return _game->SelectedLevelConfig ? GetRecommendedRank(*_game->SelectedLevelConfig) : 0; }
+int CareerManager::GetCurrentRaceRecommendedRank() const {
+    return _game->SelectedLevelConfig ? GetRecommendedRank(*_game->SelectedLevelConfig) : 0;
+}
 
 RaceCondition CareerManager::GetCurrentRaceCondition(std::optional<CarId> id) const {
     return ConditionOf(_garage->GetRank(id.value_or(_game->SelectedCarId)), GetCurrentRaceRecommendedRank());
 }
 
 Color CareerManager::GetCurrentRaceConditionColor(std::optional<CarId> id) const {
-    return std::array{_colors->GreenColor, _colors->OrangeColor, _colors->RedColor}[size_t(GetCurrentRaceCondition(id))];
+    return std::array{_colors->GreenColor, _colors->OrangeColor,
+                      _colors->RedColor}[size_t(GetCurrentRaceCondition(id))];
 }
 
 }  // namespace velorun

@@ -27,7 +27,8 @@ public:
     bool IsFlagCompleted(const LevelConfig& level, const Flag& flag) const override;
     const CompletedLevelData* GetCurrentLevelData() const override;
     const CompletedLevelData* GetCompletedLevelData(const LevelConfig& level) const override;
-    void CompleteLevel(const LevelConfig& level, const std::vector<std::string>& coinKeys, const std::vector<Flag>& goals, int position, double time) override;
+    void CompleteLevel(const LevelConfig& level, const std::vector<std::string>& coinKeys,
+                       const std::vector<Flag>& goals, int position, double time) override;
     void CollectRewards(const LevelConfig& level) override;
     int GetCompletedPercents() const override;
     int GetTotalLevelsCount() const override;

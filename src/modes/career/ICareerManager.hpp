@@ -34,7 +34,8 @@ public:
     virtual const CompletedLevelData* GetCompletedLevelData(const LevelConfig& level) const = 0;
 
     /// Records a finished race. `time` is in milliseconds.
-    virtual void CompleteLevel(const LevelConfig& level, const std::vector<std::string>& coinKeys, const std::vector<Flag>& goals, int position, double time) = 0;
+    virtual void CompleteLevel(const LevelConfig& level, const std::vector<std::string>& coinKeys,
+                               const std::vector<Flag>& goals, int position, double time) = 0;
     /// Gives the level's reward, once.
     virtual void CollectRewards(const LevelConfig& level) = 0;
 

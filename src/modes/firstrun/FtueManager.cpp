@@ -24,10 +24,12 @@ void FtueManager::Initialize() {
     Load();
     _config = Assets::Shared().Config<FtueConfig>("Ftue Config");
     _game->OnGameUnloaded.Subscribe(*this, [this] { Reward(); });
-    OnceWhen(*this, [this] { return _scenes->Find("Lobby") && _privacy->IsPolicyAccepted(); }, [this] {
-        // A game that ended on the first race's results still owes the car, without which no other race can start.
-        OnNextFrame(*this, [this] { _repository.Played ? Reward() : Play(); });
-    });
+    OnceWhen(
+        *this, [this] { return _scenes->Find("Lobby") && _privacy->IsPolicyAccepted(); },
+        [this] {
+            // A game that ended on the first race's results still owes the car, without which no other race can start.
+            OnNextFrame(*this, [this] { _repository.Played ? Reward() : Play(); });
+        });
 }
 
 void FtueManager::Play() {

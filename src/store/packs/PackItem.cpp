@@ -13,6 +13,8 @@ void PackItem::Init(const PackConfig& packConfig, int count) {
     _countText->SetText("x" + std::to_string(count));
 }
 
-void PackItem::Init(PackId pack, int count) { Init(_packs->GetPack(pack), count); }
+void PackItem::Init(PackId pack, int count) {
+    Init(_packs->GetPack(pack), count);
+}
 
 }  // namespace velorun

@@ -13,7 +13,9 @@ constexpr int AdPacksADay = 5;
 /// A featured entry of more cards than this is a jackpot, and has a weight of 1.
 constexpr int LargestUsualFeature = 5;
 
-void Add(std::vector<Product>& pool, const Product& entry, int weight) { pool.insert(pool.end(), size_t(weight), entry); }
+void Add(std::vector<Product>& pool, const Product& entry, int weight) {
+    pool.insert(pool.end(), size_t(weight), entry);
+}
 
 template <class Row, class Kind>
 int RateOf(const std::vector<Row>& rows, Kind Row::*field, Kind kind) {
@@ -39,7 +41,9 @@ void PackManager::Initialize() {
 
 std::vector<const PackConfig*> PackManager::GetStorePacks() const {
     auto packs = _configs;
-    std::erase_if(packs, [this](const PackConfig* pack) { return !pack->SellInStore || !pack->AvailabilityData.IsAvailable(_time->Time()); });
+    std::erase_if(packs, [this](const PackConfig* pack) {
+        return !pack->SellInStore || !pack->AvailabilityData.IsAvailable(_time->Time());
+    });
     return packs;
 }
 
@@ -52,7 +56,9 @@ const PackConfig& PackManager::GetPack(PackId id) const {
 std::vector<Product> PackManager::GetPackCards(const PackConfig& pack, int count) const {
     using namespace ArrayExtensions;
     std::vector<Product> pool;
-    const auto addFeatured = [&](const Product& entry) { Add(pool, entry, entry.Amount() > LargestUsualFeature ? 1 : pack.FeaturedItemDropRate); };
+    const auto addFeatured = [&](const Product& entry) {
+        Add(pool, entry, entry.Amount() > LargestUsualFeature ? 1 : pack.FeaturedItemDropRate);
+    };
     ForEach(pack.FeaturedBlueprints, addFeatured);
     ForEach(pack.FeaturedImportParts, addFeatured);
 
@@ -70,8 +76,10 @@ void PackManager::AddOrdinaryEntries(const PackConfig& pack, std::vector<Product
         if (pack.DropByGarageLevel && std::ranges::count(offered, entry.CarId) == 0) continue;
         Add(pool, entry, RateOf(pack.BlueprintDropRates, &DropRate::Rarity, _garage->GetRarity(entry.CarId)));
     }
-    for (const ImportPartCard& entry : pack.ImportParts) Add(pool, entry, RateOf(pack.ImportPartsDropRates, &DropRate::Rarity, entry.Rarity));
-    for (const Currency& entry : pack.Currencies) Add(pool, entry, RateOf(pack.CurrenciesDropRates, &CurrencyDropRate::Currency, entry.Type));
+    for (const ImportPartCard& entry : pack.ImportParts)
+        Add(pool, entry, RateOf(pack.ImportPartsDropRates, &DropRate::Rarity, entry.Rarity));
+    for (const Currency& entry : pack.Currencies)
+        Add(pool, entry, RateOf(pack.CurrenciesDropRates, &CurrencyDropRate::Currency, entry.Type));
 }
 
 void PackManager::AddPack(PackId id, int count) {
@@ -91,7 +99,9 @@ void PackManager::OpenPack(PackId id, int count) {
     AddPack(id, -count);
 }
 
-int PackManager::GetAvailablePacksCount(PackId id) const { return _repository.Packs.contains(id) ? _repository.Packs.at(id) : 0; }
+int PackManager::GetAvailablePacksCount(PackId id) const {
+    return _repository.Packs.contains(id) ? _repository.Packs.at(id) : 0;
+}
 
 bool PackManager::IsAdPackAvailable() {
     if (_repository.LastAdPackOpenDateTime.Value.Date() != _time->Time().Date()) {

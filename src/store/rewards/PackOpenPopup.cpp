@@ -9,7 +9,9 @@ namespace velorun {
 
 const ComponentType<PackOpenPopup> PackOpenPopupType;
 
-void PackOpenPopup::Init(PackId id, int count) const { Init(_packs->GetPack(id), count); }
+void PackOpenPopup::Init(PackId id, int count) const {
+    Init(_packs->GetPack(id), count);
+}
 
 void PackOpenPopup::Init(const PackConfig& config, int count) const {
     _pack->Init(config, 1);
