@@ -6,6 +6,8 @@
 
 #include <fmt/format.h>
 
+#include "engine/time/DateTime.hpp"
+
 namespace velorun {
 
 inline namespace NumberExtensions {
@@ -25,6 +27,11 @@ std::string FormatWithThousandsSuffix(std::int64_t number) {
         if (cut >= unit) return fmt::format("{}{}", cut / unit, suffix);
     }
     return FormatWithCommas(number);
+}
+
+std::string FormatRaceTime(double milliseconds) {
+    const TimeSpan time = TimeSpan::FromMilliseconds(milliseconds);
+    return fmt::format("{:02}:{:02}.{:03}", time.Minutes(), time.Seconds(), time.Milliseconds());
 }
 
 bool Approximately(float a, float b) {

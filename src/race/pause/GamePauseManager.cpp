@@ -1,0 +1,41 @@
+#include "race/pause/GamePauseManager.hpp"
+
+#include "engine/input/Input.hpp"
+#include "lobby/popups/IPopupManager.hpp"
+#include "race/flow/IGameController.hpp"
+#include "race/hud/GameUI.hpp"
+#include "race/pause/GamePauseView.hpp"
+#include "race/pause/TimeFreeze.hpp"
+
+namespace velorun {
+
+void GamePauseManager::Initialize() {
+    InputExtensions::WhenDown(*this, Key::Escape, [this] { OnEscape(); });
+}
+
+void GamePauseManager::OnEscape() {
+    if (_popups->IsVisiblePopup()) return;
+    if (_isPaused.Value()) {
+        Resume();
+    } else if (!_game->HasEnded()) {
+        Pause();
+    }
+}
+
+void GamePauseManager::Pause() {
+    if (_isPaused.Value()) return;
+    _isPaused.Set(true);
+    _freeze->Hold();
+    if (!_view) _view = _ui->AddView<GamePauseView>();
+    _view->Show();
+}
+
+void GamePauseManager::Resume() {
+    if (!_isPaused.Value()) return;
+    // The view goes first: its controls panel hides the HUD as it closes.
+    _view->Hide();
+    _freeze->Release();
+    _isPaused.Set(false);
+}
+
+}  // namespace velorun

@@ -1,0 +1,34 @@
+#pragma once
+
+#include "engine/inject/Inject.hpp"
+#include "engine/reactive/Handle.hpp"
+#include "race/pause/IGamePauseManager.hpp"
+
+namespace velorun {
+
+class GamePauseView;
+class GameUI;
+class IGameController;
+class IPopupManager;
+class TimeFreeze;
+
+class GamePauseManager final : public IGamePauseManager, public Service {
+public:
+    void Initialize() override;
+
+    const ReactiveProperty<bool>& IsPaused() const override { return _isPaused; }
+    void Pause() override;
+    void Resume() override;
+
+private:
+    void OnEscape();
+
+    Inject<GameUI> _ui;
+    Inject<IGameController> _game;
+    Inject<IPopupManager> _popups;
+    Inject<TimeFreeze> _freeze;
+    Handle<GamePauseView> _view;
+    ReactiveProperty<bool> _isPaused;
+};
+
+}  // namespace velorun

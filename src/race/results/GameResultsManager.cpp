@@ -1,0 +1,43 @@
+#include "race/results/GameResultsManager.hpp"
+
+#include "core/analytics/IAnalyticsManager.hpp"
+#include "core/flow/IGameManager.hpp"
+#include "core/products/RewardedRaceManager.hpp"
+#include "core/social/ISocialManager.hpp"
+#include "modes/firstrun/IFtueManager.hpp"
+#include "race/car/Car.hpp"
+#include "race/flow/IGameController.hpp"
+#include "race/hud/GameUI.hpp"
+#include "race/level/ICarController.hpp"
+#include "race/results/GameResultsView.hpp"
+#include "race/results/RaceSettlement.hpp"
+
+namespace velorun {
+
+void GameResultsManager::Show() {
+    // By then everyone else who hears of the ending has judged the goals and fixed the places.
+    OnNextFrame(*this, [this] { ShowNow(); });
+}
+
+void GameResultsManager::ShowNow() {
+    Car& car = *_cars->Car();
+    car.Failed = _game->Failed();
+    auto& view = _ui->AddView<GameResultsView>();
+    if (car.Failed) {
+        view.ShowFailed(car);
+    } else {
+        const RaceEarnings earnings = _settlement->Reckon(car);
+        view.ShowFinished(earnings);
+        _settlement->Grant(car, earnings);
+    }
+    PublishResults(car);
+}
+
+void GameResultsManager::PublishResults(const Car& car) {
+    _rewardedRaces->HandleRaceResults(car);
+    if (_gameManager->GameplayType == GameplayType::FTUE) _ftue->CompletePlayFtue();
+    _social->HandleResults(car);
+    _analytics->LogGameFinish(car);
+}
+
+}  // namespace velorun
