@@ -33,6 +33,7 @@
 #include "lobby/popups/PopupManager.hpp"
 #include "lobby/widgets/ColorsConfig.hpp"
 #include "modes/career/CareerManager.hpp"
+#include "modes/firstrun/FtueManager.hpp"
 #include "platform/ads/HouseAdService.hpp"
 #include "platform/purchases/SandboxPurchaseService.hpp"
 #include "store/ads/AdsManager.hpp"
@@ -79,6 +80,7 @@ void GlobalDiInstaller::InstallBindings(Container& container) {
     container.Bind<AccountManager, IAccountManager>();
     container.Bind<PackManager, IPackManager>();
     container.Bind<XpManager, IXpManager>();
+    container.Bind<FtueManager, IFtueManager>();
     container.Bind<PurchaseManager, IPurchaseManager>();
     container.Bind<RewardManager, IRewardManager>();
     container.Bind<AdsManager, IAdsManager>();

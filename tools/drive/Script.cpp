@@ -5,8 +5,10 @@
 
 #include <fmt/format.h>
 
+#include "drive/Autopilot.hpp"
 #include "drive/Driver.hpp"
 #include "drive/Monkey.hpp"
+#include "drive/RaceShortcut.hpp"
 #include "drive/ScreenReader.hpp"
 #include "engine/Display.hpp"
 #include "platform/preferences/IPreferenceStore.hpp"
@@ -139,6 +141,20 @@ constexpr Command Commands[]{
     {"restart [SECONDS]", "end the game, and start it again that much later",
      [](Driver& driver, Line& line) { driver.Restart(TimeSpan::FromSeconds(line.NumberOr(0))); }},
     {"include FILE", "run another script", [](Driver& driver, Line& line) { RunScriptFile(driver, line.Sibling()); }},
+    {"race CAR LEVEL|PLACE", "start a level, or a place's endless road, at once",
+     [](Driver& driver, Line& line) {
+         const auto car = ParseEnum<CarId>(line.Word());
+         if (!car) throw DriveError("there is no such car");
+         RaceShortcut::Start(line.Rest(), *car);
+         driver.Frame();
+     }},
+    {"autopilot [SECONDS]", "drive the running race to its end, or for so long",
+     [](Driver& driver, Line& line) {
+         constexpr double LongestRace = 300;
+         const bool toTheEnd = line.IsEmpty();
+         if (!Autopilot(driver).Drive(line.NumberOr(LongestRace)) && toTheEnd)
+             throw DriveError("the race does not end");
+     }},
     {"monkey SECONDS", "seeded random taps, drags and keys",
      [](Driver& driver, Line& line) { Monkey(driver).Play(line.Number()); }},
 };

@@ -52,7 +52,7 @@ const LevelConfig* LevelConfig::Find(std::string_view key) {
     const auto isNamed = [key](const LevelConfig& level) {
         return key == level.AssetName || key == "Levels/" + level.Environment->Name + "/" + level.AssetName + ".asset";
     };
-    for (const auto* season : assets.Configs<SeasonConfig>("seasons")) {
+    for (const auto* season : assets.Configs<SeasonConfig>("config/seasons")) {
         if (const auto level = std::ranges::find_if(season->Levels, isNamed); level != season->Levels.end())
             return &*level;
     }

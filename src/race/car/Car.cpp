@@ -17,6 +17,7 @@
 #include "race/car/ExhaustNitro.hpp"
 #include "race/car/IRaceContext.hpp"
 #include "race/car/Nitro.hpp"
+#include "race/track/NitroFuel.hpp"
 
 namespace velorun {
 namespace {
@@ -119,6 +120,11 @@ void Car::PhysicsStep() {
 void Car::EnterTrigger(const Handle<Collider>& trigger) {
     TriggerEntered.Execute(trigger);
     if (!trigger) return;
+    if (trigger->HasTag("NitroFuel")) {
+        NitroFuel& bottle = *trigger->GetNode().GetInParents<NitroFuel>();
+        bottle.Collect(*this);
+        AddNitro(bottle.FillPercent / 100 * NitroCapacity());
+    }
     if (trigger->HasTag("Finish")) _isFinished = true;
 }
 

@@ -19,6 +19,8 @@ public:
 
     /// One of the player's counters has changed, whether or not a goal asks for it.
     virtual const ReactiveCommand<GoalProgress>& GoalUpdated() const = 0;
+    /// The goals that this race is judged by.
+    virtual std::vector<const Flag*> OpenGoals() const = 0;
     /// The goals that this race met, as the configuration's own objects. Empty until the finish, and after a failure.
     virtual const std::vector<const Flag*>& CompletedGoals() const = 0;
     /// How far the player has got with a goal.

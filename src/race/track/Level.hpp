@@ -1,0 +1,21 @@
+#pragma once
+
+#include "race/track/Track.hpp"
+#include "race/track/TrackPieces.hpp"
+
+namespace velorun {
+
+/// A designed track, from the grid to the finish.
+class Level final : public Track {
+public:
+    explicit Level(const TrackFile& file) : _plans(PlanLevel(file)) {}
+
+private:
+    void Setup() override {
+        for (const RoadPlan& plan : _plans) Append(Road::Create(plan, GetNode()));
+    }
+
+    const std::vector<RoadPlan> _plans;
+};
+
+}  // namespace velorun

@@ -1,0 +1,20 @@
+#include "race/track/Track.hpp"
+
+namespace velorun {
+namespace {
+
+/// Out of sight of the grid in the widest view.
+constexpr float StartX = -72;
+
+}  // namespace
+
+void Track::Append(Road& road) {
+    if (_roads.empty()) {
+        road.GetNode().Position = {StartX + road.Width(), 0};
+    } else {
+        road.PlaceAfter(*_roads.back());
+    }
+    _roads.push_back(&road);
+}
+
+}  // namespace velorun
