@@ -24,6 +24,9 @@ constexpr float Hindsight = 12;
 /// From deciding to the key having its effect.
 constexpr float ReactionSeconds = 0.03F;
 
+/// The rear wheel stays down for a moment, and a second tap then would jump twice as high.
+constexpr double SecondsBetweenJumps = 0.4;
+
 constexpr float CameraSpeed = SpeedCamera::UsualLimit - 8;
 /// Braking sheds this many metres a second for each metre driven.
 constexpr float BrakingRate = 1.5F;
@@ -78,7 +81,10 @@ void Autopilot::Step() {
     const bool braking = MustBrake(*car);
     Hold(Key::Right, true);
     Hold(Key::Left, braking);
-    if (car->IsGrounded() && (MustJump(*car) || MayShowOff(*car))) Tap(Key::Up);
+    if (car->IsGrounded() && Time::Now() >= _nextJump && (MustJump(*car) || MayShowOff(*car))) {
+        _nextJump = Time::Now() + SecondsBetweenJumps;
+        Tap(Key::Up);
+    }
     if (!braking) {
         WorkNitro(*car);
     } else if (car->InjectedNitroId.Value() != NitroId::None) {

@@ -49,6 +49,7 @@ private:
     std::vector<Key> _held;
     std::vector<Key> _tapped;
     float _fillAtFirstTap = 0;
+    double _nextJump = 0;
 };
 
 }  // namespace velorun

@@ -1,0 +1,15 @@
+#pragma once
+
+#include <filesystem>
+#include <string>
+
+namespace velorun {
+
+/// Races every career level whose name contains `filter`, on all cores, and prints a line for each. False on any miss.
+///
+/// The autopilot must earn every flag in the level's example car within a few tries, and must finish in the slowest
+/// stock car; the opponents must get home; a car far under the rank must lose; and beyond the first season the throttle
+/// alone must not earn all the flags.
+bool RunLevelTrials(const std::filesystem::path& content, const std::string& filter);
+
+}  // namespace velorun

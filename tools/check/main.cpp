@@ -1,0 +1,36 @@
+#include <fmt/format.h>
+
+#include "app/CommandLine.hpp"
+#include "check/ContentCheck.hpp"
+#include "check/FreshGame.hpp"
+#include "check/LevelTrials.hpp"
+
+using namespace velorun;
+
+namespace {
+
+bool CheckContent(const std::filesystem::path& content) {
+    const FreshGame game(content, 1);
+    const int findings = ContentCheck::RunAll();
+    fmt::print("{}\n", findings == 0 ? "the content is sound" : fmt::format("{} things are wrong", findings));
+    return findings == 0;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    std::filesystem::path content;
+    std::string only;
+    bool levels = false;
+
+    CLI::App app("Checks Velorun's content, and reports what is wrong with file and key.", "velorun-check");
+    app.add_option("--content", content, "The content folder, when not the game's own")->type_name("DIR");
+    auto* levelsFlag = app.add_flag("--levels", levels, "Also race every level with the autopilot");
+    app.add_option("--only", only, "Race only the levels whose name contains this")->needs(levelsFlag);
+
+    return RunProgram(app, argc, argv, [&] {
+        bool sound = CheckContent(content);
+        if (sound && levels) sound = RunLevelTrials(content, only);
+        return sound ? 0 : 1;
+    });
+}
