@@ -56,7 +56,7 @@ void LevelButton::ShowFlags() const {
 
 void LevelButton::SetNextLevel(const LevelButton& next) const {
     const Transform toLine = _lineRenderer->GetNode().WorldTransform().Inverse();
-    _lineRenderer->Points = {toLine * _linePoint->WorldPosition(), toLine * next._linePoint->WorldPosition()};
+    _lineRenderer->Points = {toLine.Point(_linePoint->WorldPosition()), toLine.Point(next._linePoint->WorldPosition())};
     if (next.IsUnlocked()) _lineRenderer->Tint = _colorsConfig->GreenColor;
 }
 

@@ -100,8 +100,9 @@ void SeasonScreen::InitSelectedLevel(const LevelButton& button, bool scrollToIt)
 
     if (!scrollToIt) return;
     const float height = float(level.Level() - 1) / float(std::max<size_t>(_levelButtons.size() - 1, 1));
-    TweenValue(*this, _scrollRect->NormalizedPosition().y, height, ScrollSeconds,
-               [this](float y) { _scrollRect->SetNormalizedPosition({0, y}); });
+    TweenValue(*this, _scrollRect->NormalizedPosition().y, height, ScrollSeconds, [this](float y) {
+        _scrollRect->SetNormalizedPosition({0, y});
+    });
 }
 
 void SeasonScreen::ChooseSelectedLevel() const {
