@@ -41,6 +41,7 @@ TEST_F(CareerScreens, LockedSeasonsAndLevelsLeadNowhere) {
 }
 
 TEST_F(CareerScreens, ARaceMovesTheSelectionOnAndTheLastOneOpensTheNextSeason) {
+    Store("QXGmmTutMNoooRe", R"({"CompletedTutorials":[0,1,2,3,4,5,6]})");
     StartInLobby();
     OpenFirstSeason();
     const auto raceCompleting = [&](size_t levels) {
