@@ -36,8 +36,12 @@
 #include "modes/firstrun/FtueManager.hpp"
 #include "platform/ads/HouseAdService.hpp"
 #include "platform/purchases/SandboxPurchaseService.hpp"
+#include "store/StoreConfig.hpp"
+#include "store/StoreManager.hpp"
 #include "store/ads/AdsManager.hpp"
+#include "store/messages/CrmManager.hpp"
 #include "store/packs/PackManager.hpp"
+#include "store/promo/PromoCodesManager.hpp"
 
 namespace velorun {
 
@@ -57,6 +61,7 @@ void GlobalDiInstaller::InstallBindings(Container& container) {
     BindConfig<DefaultsConfig>(container);
     BindConfig<PopupsConfig, IPopupsConfig>(container);
     BindConfig<LevelsConfig>(container);
+    BindConfig<StoreConfig>(container);
     BindConfig<ColorsConfig>(container);
     BindConfig<SmartAnimationConfig>(container);
 
@@ -79,6 +84,7 @@ void GlobalDiInstaller::InstallBindings(Container& container) {
     container.Bind<CareerManager, ICareerManager>();
     container.Bind<AccountManager, IAccountManager>();
     container.Bind<PackManager, IPackManager>();
+    container.Bind<StoreManager, IStoreManager>();
     container.Bind<XpManager, IXpManager>();
     container.Bind<FtueManager, IFtueManager>();
     container.Bind<PurchaseManager, IPurchaseManager>();
@@ -88,10 +94,12 @@ void GlobalDiInstaller::InstallBindings(Container& container) {
     container.Bind<AnalyticsManager, IAnalyticsManager>();
     container.Bind<SocialManager, ISocialManager>();
     container.Bind<ServerManager, IServerManager>();
+    container.Bind<CrmManager, ICrmManager>();
     container.Bind<AssetsCacheManager, IAssetsCacheManager>();
     container.Bind<NotificationManager, INotificationManager>();
     container.Bind<AssetsManager, IAssetsManager>();
     container.Bind<GameUpdateManager>();
+    container.Bind<PromoCodesManager, IPromoCodesManager>();
     container.Bind<RewardedRaceManager, IRewardedRaceManager>();
     container.Bind<LocalizationManager, ILocalizationManager>();
     container.Bind<PendingRewards, IPendingRewards>();

@@ -42,6 +42,7 @@ Driver& GameTest::Start() {
 Driver& GameTest::StartInLobby() {
     Store("QXPRmmODKEMPol", R"({"IsPolicyAccepted":true})");
     Store("QXFtuPPE", R"({"Played":true,"Rewarded":true})");
+    Store("QXCllsadrRMMMsak", R"({"ShownIds":["welcome"]})");
     Start().Until("Lobby");
     _driver->Wait(0.1);
     return *_driver;

@@ -10,6 +10,7 @@
 #include "platform/analytics/IAnalytics.hpp"
 #include "platform/device/IDevice.hpp"
 #include "race/car/Car.hpp"
+#include "store/IStoreManager.hpp"
 #include "store/ads/IAdsManager.hpp"
 
 namespace velorun {
@@ -24,6 +25,9 @@ void AnalyticsManager::Listen() {
         if (rewarded) LogEvent(IAnalytics::EventAdImpression, "rewarded", "success");
     });
     _ads->IDFASet().Subscribe(*this, [this](const std::string& id) { LogEvent("ads", "idfa", id); });
+    _store->PurchasingComplete().Subscribe(*this, [this](const PurchaseEvent& purchase) {
+        LogEvent(IAnalytics::EventPurchase, "product_id", purchase.ProductId);
+    });
     LogEvent("device", "id", _device->UniqueId());
     _xp->LevelUp().Subscribe(*this, [this] {
         LogEvent(IAnalytics::EventLevelUp, IAnalytics::ParameterLevel, std::to_string(_xp->Level()));

@@ -6,6 +6,7 @@
 namespace velorun {
 
 class IAdsManager;
+class IStoreManager;
 class IAnalytics;
 class IDevice;
 class IGameManager;
@@ -29,6 +30,7 @@ private:
     Inject<IAdsManager> _ads;
     Inject<IAnalytics> _analytics;
     Inject<IDevice> _device;
+    Inject<IStoreManager> _store;
     Inject<IGameManager> _game;
     Inject<IGarageManager> _garage;
     Inject<IXpManager> _xp;

@@ -6,6 +6,7 @@
 #include "core/settings/IPrivacyManager.hpp"
 #include "engine/time/Routine.hpp"
 #include "engine/ui/Label.hpp"
+#include "store/messages/ICrmManager.hpp"
 
 namespace velorun {
 
@@ -34,6 +35,7 @@ class LoadingView final : public Component {
             [this] { return _time->TimeSet().Value() && _server->Data().Value() && _texts->Loaded().Value(); });
         // A reload of this scene may have called the lobby off meanwhile.
         if (!lobby || lobby->IsUnloading()) co_return;
+        _messages->LoadingDone = true;
         lobby->AllowActivation = _letLobbyIn = true;
     }
 
@@ -43,6 +45,7 @@ class LoadingView final : public Component {
 
     Child<Node> _progress{*this, "progress"};
     Child<Label> _loadingText{*this, "loading"};
+    Inject<ICrmManager> _messages;
     Inject<IGameManager> _game;
     Inject<ILocalizationManager> _texts;
     Inject<IPrivacyManager> _privacy;

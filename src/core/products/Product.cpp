@@ -6,11 +6,8 @@ namespace velorun {
 
 namespace {
 
-/// Far above any real reward, and far enough below the largest integer that sums of rewards are safe.
-constexpr int LargestAmount = 100'000'000;
-
 void DescribeAmount(Archive& archive, int& amount) {
-    archive.Within("_amount", amount, 0, LargestAmount);
+    archive.Within("_amount", amount, 0, Product::LargestAmount);
 }
 
 }  // namespace

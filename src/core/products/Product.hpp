@@ -69,6 +69,9 @@ public:
     /// In the order of `ProductType`.
     using Kinds = std::variant<Currency, Blueprint, ImportPartCard, Pack, Fuel, Ticket>;
 
+    /// Far above any real reward, and far enough below the largest integer that sums of rewards are safe.
+    static constexpr int LargestAmount = 100'000'000;
+
     Product() = default;
     template <class Kind>
     requires std::is_constructible_v<Kinds, Kind> Product(Kind kind) : _kind(kind) {}

@@ -10,6 +10,8 @@ void ServerData::Describe(Archive& archive) {
     archive("Keys", Keys);
     archive("ShowOnlyOneCrmItem", ShowOnlyOneCrmItem);
     archive("LobbyStoreItemChangeInterval", LobbyStoreItemChangeInterval);
+    archive.SkippingBad("LobbyStoreItems", LobbyStoreItems);
+    archive.SkippingBad("CrmList", CrmList);
     archive.SkippingBad("Notifications", Notifications);
 }
 

@@ -4,6 +4,8 @@
 #include <vector>
 
 #include "core/notifications/NotificationData.hpp"
+#include "store/messages/CrmData.hpp"
+#include "store/offers/LobbyStoreItemData.hpp"
 
 namespace velorun {
 
@@ -19,6 +21,8 @@ struct ServerData {
     bool ShowOnlyOneCrmItem = false;
     /// Seconds between the banner's offers; 0 means 7.
     int LobbyStoreItemChangeInterval = 0;
+    std::vector<LobbyStoreItemData> LobbyStoreItems;
+    std::vector<CrmData> CrmList;
     std::vector<NotificationData> Notifications;
 
     void Describe(Archive& archive);

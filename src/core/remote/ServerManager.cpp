@@ -8,6 +8,7 @@
 #include "engine/text/Utf8.hpp"
 #include "platform/http/IHttpClient.hpp"
 #include "platform/http/INetwork.hpp"
+#include "store/promo/PromoCodeData.hpp"
 
 namespace velorun {
 
@@ -39,6 +40,13 @@ void ServerManager::Initialize() {
         _data.Set(ReadRecord<ServerData>(response));
         return _data.Value() != nullptr;
     });
+}
+
+void ServerManager::GetPromoCodes(Owner& owner, Callback<PromoCodesServerData> callback) {
+    _http->Get(owner, _network->ServerUrl() + "/pr_cd.json",
+               [callback = std::move(callback)](const HttpResponse& response) {
+                   callback(ReadRecord<PromoCodesServerData>(response));
+               });
 }
 
 void ServerManager::GetLocalization(Owner& owner, const std::string& locale, Callback<LocalizationData> callback) {

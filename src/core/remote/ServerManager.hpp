@@ -15,6 +15,7 @@ public:
     void Initialize() override;
 
     const ReactiveProperty<std::shared_ptr<const ServerData>>& Data() const override { return _data; }
+    void GetPromoCodes(Owner& owner, Callback<PromoCodesServerData> callback) override;
     void GetLocalization(Owner& owner, const std::string& locale, Callback<LocalizationData> callback) override;
 
 private:

@@ -2,6 +2,8 @@
 
 #include "core/products/IRewardManager.hpp"
 #include "engine/assets/Assets.hpp"
+#include "lobby/popups/IPopupManager.hpp"
+#include "store/popups/PackBuyPopup.hpp"
 
 namespace velorun {
 
@@ -46,6 +48,8 @@ void GarageLevels::RewardUpTo(int level) {
         _repository.RewardedLevels.push_back(reached);
     }
     Save();
+    _popups->ShowPopup<PackBuyPopup>(
+        [pack = _config->GetLevel(level).RewardPack.PackId](PackBuyPopup& popup) { popup.Init(pack); });
 }
 
 std::vector<CarId> GarageLevels::GetCarsForCurrentGarageLevel() const {

@@ -5,6 +5,7 @@
 
 namespace velorun {
 
+class IPopupManager;
 class IRewardManager;
 
 struct GarageRepository {
@@ -40,6 +41,7 @@ private:
     void RewardUpTo(int level);
     bool IsRewarded(int level) const;
 
+    Inject<IPopupManager> _popups;
     Inject<IRewardManager> _rewards;
     const GarageConfig* _config = nullptr;
     ReactiveProperty<int> _level;

@@ -5,7 +5,9 @@
 #include "core/localization/EnumExtensions.hpp"
 #include "engine/util/NumberExtensions.hpp"
 #include "garage/IGarageManager.hpp"
+#include "lobby/frame/ILobbyController.hpp"
 #include "lobby/widgets/ColorsConfig.hpp"
+#include "store/screen/StoreScreen.hpp"
 
 namespace velorun {
 
@@ -98,6 +100,10 @@ void Card::ShowCount(int count) const {
     // The back that lies deepest comes first.
     int depth = int(_countImages->ChildCount());
     for (Node* back : _countImages->Children()) back->SetActive(_stacks && depth-- < count);
+}
+
+void Card::Prepare() {
+    _addButton->Clicked.Subscribe(*this, [this] { _lobbyController->OpenScreen<StoreScreen>(); });
 }
 
 void Card::SetAddButtonActive(bool active) const {

@@ -9,6 +9,7 @@
 namespace velorun {
 
 class IGarageManager;
+class ILobbyController;
 struct CarConfig;
 struct ColorsConfig;
 
@@ -41,6 +42,7 @@ private:
         CarIconType framing = CarIconType::Full;
     };
 
+    void Prepare() override;
     void ShowFace(const Product& product, const Face& face);
     void ShowCount(int count) const;
     Routine Reveal(int count, Action onComplete);
@@ -59,6 +61,7 @@ private:
     Child<Button> _addButton{*this, "add"};
     Inject<ColorsConfig> _colorsConfig;
     Inject<IGarageManager> _garageManager;
+    Inject<ILobbyController> _lobbyController;
     Product _product;
     bool _stacks = false;
 };

@@ -13,13 +13,12 @@ class CurrencyPanel : public Component {
 public:
     /// While the panel is hidden, it catches up once it shows.
     void SetAmount(std::int64_t amount);
-
-protected:
-    Child<Button> _button{*this, "."};
+    const ReactiveCommand<>& Clicked() const { return _button->Clicked; }
 
 private:
     void ShowAnimation();
 
+    Child<Button> _button{*this, "."};
     Child<FlyingObject> _flyingObject{*this, "flight"};
     Child<Node> _animStartPoint{*this, "flight-start"};
     Child<Node> _icon{*this, "icon"};

@@ -6,6 +6,8 @@
 #include "garage/IGarageManager.hpp"
 #include "lobby/frame/IScreenManager.hpp"
 #include "lobby/frame/LobbyUI.hpp"
+#include "store/messages/ICrmManager.hpp"
+#include "store/screen/StoreScreen.hpp"
 
 namespace velorun {
 
@@ -19,6 +21,7 @@ void LobbyController::Initialize() {
     _game->OnStartLoadingGame.Subscribe(*this, [this] { HideForRace(); });
     _game->OnGameUnloaded.Subscribe(*this, [this] { Restore(); });
     _screens->AllScreensClosed().Subscribe(*this, [this] { ShowHome(); });
+    _messages->OpenScreen.Subscribe(*this, [this](const std::string& screen) { OpenScreen(screen, {}); });
     OnNextFrame(*this, [this] { _pending->ShowAll(); });
 }
 
@@ -29,6 +32,8 @@ void LobbyController::WireTopBar() {
     bar.GarageButton->Clicked.Subscribe(*this, [this] { OpenScreen<GarageScreen>(); });
     bar.ProfileButton->Clicked.Subscribe(*this, [this] { OpenScreen<ProfileScreen>(); });
     bar.SettingsButton->Clicked.Subscribe(*this, [this] { OpenScreen<SettingsScreen>(); });
+    bar.CoinsPanel->Clicked().Subscribe(*this, [this] { OpenScreen<StoreScreen>({StoreType::CoinStore}); });
+    bar.TokensPanel->Clicked().Subscribe(*this, [this] { OpenScreen<StoreScreen>({StoreType::TokenStore}); });
     _account->Coins().Subscribe(*this, [&bar](std::int64_t coins) { bar.CoinsPanel->SetAmount(coins); });
     _account->Tokens().Subscribe(*this, [&bar](std::int64_t tokens) { bar.TokensPanel->SetAmount(tokens); });
     _garage->Level().Subscribe(*this, [&bar](int level) { bar.GarageLevelText->SetText(std::to_string(level)); });

@@ -6,6 +6,7 @@
 namespace velorun {
 
 class IAccountManager;
+class ICrmManager;
 class IGameManager;
 class IGarageManager;
 class IPendingRewards;
@@ -29,6 +30,7 @@ private:
     void Restore();
 
     Inject<IAccountManager> _account;
+    Inject<ICrmManager> _messages;
     Inject<IGameManager> _game;
     Inject<IGarageManager> _garage;
     Inject<IPendingRewards> _pending;

@@ -1,6 +1,8 @@
 #include "store/packs/PackItem.hpp"
 
+#include "lobby/popups/IPopupManager.hpp"
 #include "store/packs/IPackManager.hpp"
+#include "store/popups/PackBuyPopup.hpp"
 
 namespace velorun {
 
@@ -15,6 +17,14 @@ void PackItem::Init(const PackConfig& packConfig, int count) {
 
 void PackItem::Init(PackId pack, int count) {
     Init(_packs->GetPack(pack), count);
+}
+
+void PackItem::Prepare() {
+    _infoButton->Clicked.Subscribe(*this, [this] { ShowInfo(); });
+}
+
+void PackItem::ShowInfo() const {
+    _popups->ShowPopup<PackBuyPopup>([config = _config](PackBuyPopup& popup) { popup.Init(*config); });
 }
 
 }  // namespace velorun

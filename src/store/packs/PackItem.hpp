@@ -8,6 +8,7 @@
 namespace velorun {
 
 class IPackManager;
+class IPopupManager;
 struct PackConfig;
 
 /// A pack's picture, with a count when there are several.
@@ -16,13 +17,18 @@ public:
     void Init(const PackConfig& packConfig, int count);
     void Init(PackId pack, int count);
     void Init(const Pack& pack, int count) { Init(pack.PackId, count); }
+    /// Opens the popup that says what the pack holds.
+    void ShowInfo() const;
     void SetInfoButtonActive(bool active) const { _infoButton->SetActive(active); }
 
 private:
+    void Prepare() override;
+
     Child<Picture> _bg{*this, "art"};
     Child<Label> _countText{*this, "count"};
     Child<Button> _infoButton{*this, "info"};
     Inject<IPackManager> _packs;
+    Inject<IPopupManager> _popups;
     const PackConfig* _config = nullptr;
 };
 

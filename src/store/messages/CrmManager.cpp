@@ -1,0 +1,82 @@
+#include "store/messages/CrmManager.hpp"
+
+#include <algorithm>
+
+#include "core/assets/ITextureDownloader.hpp"
+#include "core/clock/ITimeService.hpp"
+#include "core/flow/IGameManager.hpp"
+#include "core/products/IPendingRewards.hpp"
+#include "core/remote/IServerManager.hpp"
+#include "core/remote/ServerData.hpp"
+#include "core/settings/IPrivacyManager.hpp"
+#include "core/web/IWebManager.hpp"
+#include "garage/IGarageManager.hpp"
+#include "garage/xp/IXpManager.hpp"
+#include "lobby/popups/IPopupManager.hpp"
+#include "platform/http/INetwork.hpp"
+#include "store/messages/CrmPopup.hpp"
+
+namespace velorun {
+
+void CrmManager::Initialize() {
+    Load();
+    StartRoutine(*this, AwaitLaunch());
+    _game->OnLobbyOpened.Subscribe(*this, [this] { RunPass(false); });
+}
+
+Routine CrmManager::AwaitLaunch() {
+    co_await Until([this] {
+        return _server->Data().Value() && LoadingDone && _time->TimeSet().Value() && _privacy->IsPolicyAccepted();
+    });
+    const ServerData& data = *_server->Data().Value();
+    _showOnlyOne = data.ShowOnlyOneCrmItem;
+    _pending = data.CrmList;
+    RunPass(true);
+}
+
+void CrmManager::RunPass(bool fromLaunch) {
+    _fromLaunch = fromLaunch;
+    const auto next = std::ranges::find_if(_pending, [this](const CrmData& message) { return IsRelevant(message); });
+    if (next == _pending.end()) return;
+    const CrmData message = *next;
+    _pending.erase(next);
+
+    // The slash keeps a path such as "@elsewhere" from changing the host.
+    const std::string url = _network->ServerUrl() + (message.ImageUrl.starts_with('/') ? "" : "/") + message.ImageUrl;
+    _pictures->LoadImage(*this, url, [this, message](const SpritePtr& picture) {
+        if (picture) StartRoutine(*this, Show(message, picture));
+    });
+}
+
+bool CrmManager::IsRelevant(const CrmData& message) const {
+    if (message.ShowOnlyOnLaunch && !_fromLaunch) return false;
+    if (_garage->Level().Value() < message.RequireGarageLevel || _xp->Level() < message.RequireXpLevel) return false;
+    return message.ShowType == ShowType::EveryLaunch || std::ranges::count(_repository.ShownIds, message.Id) == 0;
+}
+
+Routine CrmManager::Show(CrmData message, SpritePtr picture) {
+    if (message.Delay > 0) co_await Seconds(message.Delay);
+    // Never over a race, such as the one that a new player is put straight into.
+    co_await Until([this] { return !_game->IsGameLoaded; });
+
+    if (message.ShowType == ShowType::Once) {
+        _repository.ShownIds.push_back(message.Id);
+        Save();
+    }
+    _popups->ShowPopup<CrmPopup>([this, message, picture](CrmPopup& popup) {
+        popup.Init(message, picture, popup.HideThen([this, message] { Enter(message); }));
+        if (!_showOnlyOne) popup.AfterHide.Subscribe(*this, [this] { RunPass(_fromLaunch); });
+    });
+}
+
+void CrmManager::Enter(const CrmData& message) {
+    switch (message.ButtonAction) {
+        case ButtonAction::Reward: return _pendingRewards->Give(message.Rewards());
+        case ButtonAction::MoveToEvents: return OpenScreen.Execute("DailyEventsScreen");
+        case ButtonAction::OpenStore: return OpenScreen.Execute("StoreScreen");
+        case ButtonAction::OpenUrl: return _web->Open(message.ActionString);
+        default: return;
+    }
+}
+
+}  // namespace velorun

@@ -1,0 +1,179 @@
+#include <set>
+
+#include "engine/data/Archive.hpp"
+#include "garage/IGarageManager.hpp"
+#include "store/StoreFixture.hpp"
+#include "store/ads/IAdsManager.hpp"
+#include "store/cardpacks/ICardPackStoreHandler.hpp"
+#include "store/packs/IPackManager.hpp"
+#include "store/packs/PackConfig.hpp"
+#include "store/rise/IRiseStoreHandler.hpp"
+
+namespace velorun {
+namespace {
+
+class Store : public StoreFixture {
+protected:
+    void Enter(std::int64_t coins, std::int64_t tokens) {
+        StartInLobby();
+        SetBalances(coins, tokens);
+        Play("tap shop\nuntil StoreScreen\nwait 0.5");
+    }
+
+    void TapFar(const std::string& target) { Play("scroll " + target + "\ntap " + target); }
+    IRiseStoreHandler& Rise() const { return Shop().RiseStoreHandler(); }
+};
+
+TEST_F(Store, TokensArriveOnlyWhenThePurchaseIsConfirmed) {
+    StartInLobby();
+    SetBalances(0, 0);
+    Play("tap tokens\nwait 0.5\ntap tokens-2/buy");
+    Play("until \"No money is charged\"\nwait 0.3\ntap cancel-purchase\nuntil DialogPopup");
+    EXPECT_EQ(Tokens(), 0);
+
+    Play("tap \"Try again\"\nwait 0.3\ntap confirm-purchase");
+    EXPECT_EQ(Tokens(), 210);
+    Restart();
+    EXPECT_EQ(Tokens(), 210);
+}
+
+TEST_F(Store, BuyingBeforeTheServiceIsReadyFailsVisibly) {
+    Start();
+    ASSERT_FALSE(Shop().Initialized().Value());
+    Shop().Buy(StoreItemId::Tokens80);
+    Play("until DialogPopup");
+    EXPECT_FALSE(Drive().Sees("PurchaseSheet"));
+}
+
+TEST_F(Store, ABundleIsSoldOnceAndSurvivesAKillBeforeItsReveal) {
+    Enter(0, 0);
+    TapFar("starter-bundle/buy");
+    Play("wait 0.3\ntap confirm-purchase");
+    ASSERT_EQ(Tokens(), 0);
+
+    Restart();
+    Collect();
+    EXPECT_EQ(Tokens(), 300);
+    Play("through shop close\ntap shop\nuntil StoreScreen\nwait 0.5\nscroll lightning-bundle");
+    EXPECT_TRUE(Drive().Sees("welcome-bundle"));
+    EXPECT_FALSE(Drive().Sees("starter-bundle"));
+
+    Restart(TimeSpan::FromDays(9));
+    EXPECT_EQ(Tokens(), 300);
+    Play("tap shop\nuntil StoreScreen\nwait 0.5\nscroll lightning-bundle");
+    EXPECT_FALSE(Drive().Sees("welcome-bundle")) << "its week is over";
+}
+
+TEST_F(Store, CoinsCostTokens) {
+    StartInLobby();
+    SetBalances(0, 50);
+    Play("tap coins\nwait 0.5\ntap coins-1/buy\ntap coins-1/buy\nuntil NotEnoughTokenPopup");
+    EXPECT_EQ(Coins(), 5000);
+    EXPECT_EQ(Tokens(), 10);
+}
+
+TEST_F(Store, TenPacksArePaidForAndAllOpened) {
+    Enter(0, 260);
+    TapFar("pack-Gold/buy");
+    Play("tap buy-many\nuntil PackOpenPopup");
+    EXPECT_EQ(Tokens(), 10);
+    Collect();
+    EXPECT_EQ(Get<IPackManager>().GetAvailablePacksCount(PackId::Gold), 0);
+    Play("tap buy-one\nuntil NotEnoughTokenPopup\ntap NotEnoughTokenPopup/close");
+
+    Get<IPackManager>().AddPack(PackId::Gold, 3);
+    Play("tap PackBuyPopup/\"FREE x3\"");
+    Collect();
+    EXPECT_EQ(Tokens(), 10);
+    EXPECT_EQ(Get<IPackManager>().GetAvailablePacksCount(PackId::Gold), 0);
+}
+
+TEST_F(Store, TheFreePackComesEveryFourHours) {
+    Enter(0, 0);
+    Play("tap pack-Standard/free\ntap open-free");
+    Collect();
+    EXPECT_EQ(Drive().Text("free-time"), "03H 59MIN");
+    Shop().CardPackStoreHandler().OpenHourlyPack();
+    EXPECT_EQ(Get<IPackManager>().GetAvailablePacksCount(PackId::Standard), 0);
+
+    Restart(TimeSpan::FromMinutes(239));
+    EXPECT_FALSE(Drive().Sees("free-badge"));
+    Play("tap shop\nuntil pack-Standard/\"seconds\"\nsleep 60\nuntil pack-Standard/free 2");
+    Restart();
+    EXPECT_TRUE(Drive().Sees("free-badge"));
+}
+
+TEST_F(Store, FiveWholeVideosADayEarnAPackEach) {
+    Enter(0, 0);
+    Owner watcher;
+    std::vector<bool> completions;
+    Get<IAdsManager>().RewardVideoAdCompleted().Subscribe(watcher, [&](bool won) { completions.push_back(won); });
+
+    Play("tap pack-Ads/watch-ad\ntap PackBuyPopup/watch-ad\nwait 2\ntap close-ad\nuntil PackBuyPopup/ad-loading");
+    EXPECT_FALSE(Drive().Sees("PackOpenPopup"));
+    for (int video = 0; video < 5; ++video) {
+        Play("through PackBuyPopup CarUnlockPopup/close\nwait 3\ntap PackBuyPopup/watch-ad\nwait 6");
+        Collect();
+    }
+    EXPECT_THAT(completions, testing::ElementsAre(false, true, true, true, true, true));
+    Play("gone PackBuyPopup 1\ngone pack-Ads 1");
+
+    Restart(TimeSpan::FromDays(1));
+    Play("tap shop\nuntil pack-Ads");
+}
+
+TEST_F(Store, ARiseCardGetsDearerUntilItIsSoldOut) {
+    constexpr std::int64_t Plenty = 100'000;
+    Enter(Plenty, Plenty);
+    const RiseStoreItemData card = Rise().GetItems()[0];
+    TapFar("rise-1/face");
+    for (int copy = 0; copy < 5; ++copy) Play("tap buy-card");
+    Play("until sold-out 1");
+
+    EXPECT_FALSE(Rise().Purchase(0));
+    const auto left = card.CurrencyType == CurrencyType::Coin ? Coins() : Tokens();
+    EXPECT_EQ(Plenty - left, 5 * card.StartPrice + 10 * (card.StartPrice / 2));
+    Restart();
+    EXPECT_EQ(Rise().GetItems()[0].Available, 0);
+}
+
+TEST_F(Store, ThreeRefreshesLastUntilTheRenewal) {
+    Enter(0, 1000);
+    const DateTime renewal = Rise().GetNewItemsTime();
+    for (const int left : {980, 900, 700}) {
+        TapFar("refresh");
+        EXPECT_EQ(Tokens(), left);
+    }
+    EXPECT_FALSE(Drive().Sees("refresh"));
+    Rise().Refresh();
+    EXPECT_EQ(Tokens(), 700);
+    EXPECT_EQ(Rise().GetNewItemsTime(), renewal);
+
+    Play("sleep 57600\nuntil refresh 3");
+    EXPECT_EQ(Rise().GetRefreshPrice(), 20);
+}
+
+TEST_F(Store, EveryRiseSetIsSixDifferentCardsOfTheRightMix) {
+    StartInLobby();
+    const auto cars = Get<IGarageManager>().GetCarsForCurrentGarageLevel();
+    for (int period = 0; period < 40; ++period) {
+        Drive().Sleep(TimeSpan::FromHours(17).TotalSeconds());
+        Rise().GetNewItemsTime();
+        std::set<std::string> different;
+        int blueprints = 0;
+        std::map<Rarity, int> parts;
+        for (const RiseStoreItemData& card : Rise().GetItems()) {
+            different.insert(ToJson(card.Cards(1)));
+            ++(card.ProductType == ProductType::Blueprint ? blueprints : parts[card.Rarity]);
+            EXPECT_THAT(cars, testing::Contains(card.CarId));
+            EXPECT_GT(card.Price(), 0);
+        }
+        EXPECT_EQ(different.size(), 6U);
+        EXPECT_THAT(blueprints, testing::AnyOf(2, 3));
+        EXPECT_GE(parts[Rarity::Common], 2);
+        EXPECT_LE(parts[Rarity::Epic], 1);
+    }
+}
+
+}  // namespace
+}  // namespace velorun
