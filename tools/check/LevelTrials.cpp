@@ -210,7 +210,7 @@ std::vector<std::string> LevelNames(const std::filesystem::path& content, const 
 
 }  // namespace
 
-// A process holds one engine, so each level gets a process.
+// Each level gets a process, so that even a crash is only that level's miss.
 bool RunLevelTrials(const std::filesystem::path& content, const std::string& filter) {
     const std::vector<std::string> names = LevelNames(content, filter);
     const unsigned cores = std::max(std::thread::hardware_concurrency(), 1U);
