@@ -64,7 +64,9 @@ private:
     /// Buys a level for the spec that has the fewest, until the rank is reached. False when the coins run out.
     bool UpgradeTo(CarId car, int rank) {
         while (_garage->GetRank(car) < rank) {
-            const auto bought = [&](SpecType spec) { return _garage->GetCarData(car)->GetUpgradedSpecs(spec).UpgradedLevels; };
+            const auto bought = [&](SpecType spec) {
+                return _garage->GetCarData(car)->GetUpgradedSpecs(spec).UpgradedLevels;
+            };
             const SpecType spec = std::ranges::min(EnumValues<SpecType>(), {}, bought);
             const bool upgraded = _garage->UpgradeCar(car, spec);
             DismissEverything();

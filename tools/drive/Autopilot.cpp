@@ -31,7 +31,6 @@ constexpr float CameraSpeed = SpeedCamera::UsualLimit - 8;
 /// Braking sheds this many metres a second for each metre driven.
 constexpr float BrakingRate = 1.5F;
 constexpr float BrakingRoom = 8;
-constexpr float StuckSpeed = 8;
 
 constexpr float UsefulFill = 0.19F;
 constexpr float PerfectDrop = 0.08F;
@@ -40,10 +39,12 @@ float Speed(const Car& car) {
     return car.Speed.Value() / KmhPerMetrePerSecond;
 }
 
-/// A little more than a jump from here would cover.
+/// A little more than a jump from here would cover, down to level road.
 float JumpLength(const Car& car) {
     const float lift = 10.5F + car.Specs.Handling().Value / 10;
-    return (Speed(car) + lift) * 2 * lift / PhysicsWorld::Gravity;
+    const float climb = lift + car.Body().Velocity().y;
+    const float fall = std::sqrt(climb * climb + 2 * PhysicsWorld::Gravity * std::max(car.Body().Position().y, 0.F));
+    return (Speed(car) + lift) * (climb + fall) / PhysicsWorld::Gravity;
 }
 
 }  // namespace
@@ -99,14 +100,14 @@ void Autopilot::LookAhead(const Container& race) {
         if (road->Left() > x + Sight) break;
         for (TrackThing thing : road->Plan().Things) {
             thing.At.x += road->Left() - x;
-            if (thing.At.x > (thing.What == JumpPoint ? -Hindsight : 0)) _ahead.push_back(thing);
+            if (thing.At.x + thing.Size.x > (thing.What == JumpPoint ? -Hindsight : 0)) _ahead.push_back(thing);
         }
     }
 
     const auto& goals = race.Resolve<IRaceGoalsController>();
     _wanted.clear();
     for (const Flag* flag : goals.OpenGoals()) {
-        if (goals.GetValue(*flag) < flag->Value || flag->Goal == RaceGoal::BeatRaceTime) _wanted.push_back(flag->Goal);
+        if (goals.GetValue(*flag) < flag->Value) _wanted.push_back(flag->Goal);
     }
 }
 
@@ -128,7 +129,6 @@ bool Autopilot::MustBrake(const Car& car) const {
 }
 
 bool Autopilot::MustJump(const Car& car) const {
-    if (car.Speed.Value() < StuckSpeed && DistanceTo(PoliceCar) < Hindsight) return true;
     return DistanceTo(JumpPoint) < Speed(car) * ReactionSeconds;
 }
 
