@@ -56,8 +56,8 @@ bool CrmManager::IsRelevant(const CrmData& message) const {
 
 Routine CrmManager::Show(CrmData message, SpritePtr picture) {
     if (message.Delay > 0) co_await Seconds(message.Delay);
-    // Never over a race, such as the one that a new player is put straight into.
-    co_await Until([this] { return !_game->IsGameLoaded; });
+    // Never over a race, such as the one that a new player is put straight into, nor in the midst of its rewards.
+    co_await Until([this] { return !_game->IsGameLoaded && !_popups->IsVisiblePopup(); });
 
     if (message.ShowType == ShowType::Once) {
         _repository.ShownIds.push_back(message.Id);

@@ -10,6 +10,9 @@ struct PromoCodeData;
 /// Codes from the server's list, each good once on a device.
 class IPromoCodesManager {
 public:
+    /// In characters.
+    static constexpr int ShortestCode = 6;
+
     virtual ~IPromoCodesManager() = default;
 
     /// Asks for a code and redeems it.

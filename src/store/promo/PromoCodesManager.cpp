@@ -12,11 +12,6 @@
 #include "store/promo/PromoCodeData.hpp"
 
 namespace velorun {
-namespace {
-
-constexpr int ShortestCode = 6;
-
-}  // namespace
 
 void PromoCodesManager::OpenPopup() {
     _popups->ShowPopup<InputFieldPopup>([this](InputFieldPopup& popup) {
