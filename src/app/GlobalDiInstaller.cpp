@@ -33,7 +33,13 @@
 #include "lobby/popups/PopupManager.hpp"
 #include "lobby/widgets/ColorsConfig.hpp"
 #include "modes/career/CareerManager.hpp"
+#include "modes/challenges/ChallengesManager.hpp"
+#include "modes/endless/EndlessRacesManager.hpp"
+#include "modes/events/DailyEventsManager.hpp"
+#include "modes/events/SpecialEventsManager.hpp"
 #include "modes/firstrun/FtueManager.hpp"
+#include "modes/goals/DailyGoalsManager.hpp"
+#include "modes/towers/TowersManager.hpp"
 #include "platform/ads/HouseAdService.hpp"
 #include "platform/purchases/SandboxPurchaseService.hpp"
 #include "store/StoreConfig.hpp"
@@ -85,6 +91,10 @@ void GlobalDiInstaller::InstallBindings(Container& container) {
     container.Bind<AccountManager, IAccountManager>();
     container.Bind<PackManager, IPackManager>();
     container.Bind<StoreManager, IStoreManager>();
+    container.Bind<EndlessRacesManager, IEndlessRacesManager>();
+    container.Bind<DailyEventsManager, IDailyEventsManager>();
+    container.Bind<DailyGoalsManager, IDailyGoalsManager>();
+    container.Bind<ChallengesManager, IChallengesManager>();
     container.Bind<XpManager, IXpManager>();
     container.Bind<FtueManager, IFtueManager>();
     container.Bind<PurchaseManager, IPurchaseManager>();
@@ -97,9 +107,11 @@ void GlobalDiInstaller::InstallBindings(Container& container) {
     container.Bind<CrmManager, ICrmManager>();
     container.Bind<AssetsCacheManager, IAssetsCacheManager>();
     container.Bind<NotificationManager, INotificationManager>();
+    container.Bind<TowersManager, ITowersManager>();
     container.Bind<AssetsManager, IAssetsManager>();
     container.Bind<GameUpdateManager>();
     container.Bind<PromoCodesManager, IPromoCodesManager>();
+    container.Bind<SpecialEventsManager, ISpecialEventsManager>();
     container.Bind<RewardedRaceManager, IRewardedRaceManager>();
     container.Bind<LocalizationManager, ILocalizationManager>();
     container.Bind<PendingRewards, IPendingRewards>();

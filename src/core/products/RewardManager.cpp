@@ -5,6 +5,8 @@
 #include "core/products/IPendingRewards.hpp"
 #include "garage/IGarageManager.hpp"
 #include "garage/inventory/IInventoryManager.hpp"
+#include "modes/events/IDailyEventsManager.hpp"
+#include "modes/events/ISpecialEventsManager.hpp"
 #include "store/packs/IPackManager.hpp"
 
 namespace velorun {
@@ -32,7 +34,10 @@ void RewardManager::Grant(const Fuel& /*fuel*/) {
     _garage->RefillAllCarsFuel();
 }
 
-void RewardManager::Grant(const Ticket& /*ticket*/) {}
+void RewardManager::Grant(const Ticket& ticket) {
+    if (ticket.Type == TicketType::Daily) _dailyEvents->AddTickets(ticket.Amount);
+    if (ticket.Type == TicketType::Special) _specialEvents->AddTickets(ticket.Amount);
+}
 
 void RewardManager::RewardLevel(const LevelConfig& level) {
     if (const auto product = GetLevelReward(level)) _pending->GiveAfterRace({*product});

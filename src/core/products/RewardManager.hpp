@@ -6,10 +6,12 @@
 namespace velorun {
 
 class IAccountManager;
+class IDailyEventsManager;
 class IGarageManager;
 class IInventoryManager;
 class IPackManager;
 class IPendingRewards;
+class ISpecialEventsManager;
 
 class RewardManager final : public IRewardManager, public Service {
 public:
@@ -26,6 +28,8 @@ private:
     void Grant(const Ticket& ticket);
 
     Inject<IAccountManager> _account;
+    Inject<IDailyEventsManager> _dailyEvents;
+    Inject<ISpecialEventsManager> _specialEvents;
     Inject<IGarageManager> _garage;
     Inject<IInventoryManager> _inventory;
     Inject<IPackManager> _packs;

@@ -6,6 +6,7 @@
 #include "core/flow/IGameManager.hpp"
 #include "engine/base/Log.hpp"
 #include "lobby/popups/IPopupManager.hpp"
+#include "modes/events/EventConfig.hpp"
 #include "race/car/Car.hpp"
 
 namespace velorun {
@@ -33,6 +34,7 @@ void SocialManager::HandleResults(const Car& car) {
 
     std::string board;
     if (mode == GameplayType::Career) board = _game->SelectedLevelConfig->AsSeasonLevel()->CurrentLeaderboardId();
+    if (const EventConfig* event = RacedEvent(*_game)) board = event->CurrentLeaderboardId();
     const auto hundredths = std::int64_t(car.RacingTime / 10);
     if (!car.Failed && !board.empty()) ReportScore(hundredths, board);
 }

@@ -49,7 +49,7 @@ public:
     std::vector<StyledCharacter> Parse(std::string_view text) {
         while (!text.empty()) {
             const size_t end = _style.Rich && text.front() == '<' ? text.substr(0, MaxTagLength).find('>') : text.npos;
-            if (end != text.npos && ApplyTag(text.substr(1, end - 1))) {
+            if (end != text.npos && ApplyTag(Utf8::ToLower(text.substr(1, end - 1)))) {
                 text.remove_prefix(end + 1);
             } else if (const char32_t code = Utf8::Next(text); code != '\r') {
                 Add(code < ' ' && code != '\n' ? ' ' : code);
@@ -61,6 +61,7 @@ public:
 private:
     void Add(char32_t code) { _characters.push_back({code, _face.Top(), _size.Top(), _cell.Top(), _color.Top()}); }
 
+    /// Gets the tag in lower case, so that a text which was put in capitals keeps its tags.
     bool ApplyTag(std::string_view tag) {
         if (tag == "br" || tag == "lt") {
             Add(tag == "br" ? '\n' : '<');

@@ -17,6 +17,7 @@
 #include "lobby/popups/IPopupManager.hpp"
 #include "lobby/widgets/ColorsConfig.hpp"
 #include "modes/career/ICareerManager.hpp"
+#include "modes/events/EventConfig.hpp"
 
 namespace velorun {
 
@@ -82,6 +83,18 @@ void CarScreen::Fill() {
     _unlockNewCarContainer->Init(Id());
     _starUpContainer->Init(Id());
     ShowActions();
+    ShowTickets();
+}
+
+void CarScreen::ShowTickets() const {
+    const EventConfig* event = _settings.Playable ? RacedEvent(*_game) : nullptr;
+    const bool special = _game->GameplayType == GameplayType::SpecialEvent;
+    _ticketsPanel->SetActive(event && !special);
+    _specialTicketsPanel->SetActive(event && special);
+    _eventPlay->SetActive(event);
+    if (!event) return;
+    _eventTicketPrice->SetText(std::to_string(event->Tickets));
+    _eventTicketIcon->SetSource(special ? "ui/ticket_special" : "ui/ticket_daily");
 }
 
 void CarScreen::ShowActions() {

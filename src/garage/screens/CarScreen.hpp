@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/ui/Picture.hpp"
 #include "garage/panels/FuelPanel.hpp"
 #include "garage/panels/SpecsPanel.hpp"
 #include "garage/panels/StarOffers.hpp"
@@ -40,6 +41,7 @@ private:
     void ShowCar(const CarConfig& config);
     void Fill();
     void ShowActions();
+    void ShowTickets() const;
     void SetCarRank() const;
     void PreviousCar() { Browse(-1); }
     void NextCar() { Browse(1); }
@@ -61,6 +63,11 @@ private:
     Child<Button> _leftArrowButton{*this, "previous-car"};
     Child<Button> _rightArrowButton{*this, "next-car"};
     Child<Button> _playButton{*this, "play"};
+    Child<Node> _eventPlay{*this, "event-play"};
+    Child<Label> _eventTicketPrice{*this, "ticket-price"};
+    Child<Picture> _eventTicketIcon{*this, "event-play/icon"};
+    Child<Node> _ticketsPanel{*this, "daily-tickets"};
+    Child<Node> _specialTicketsPanel{*this, "special-tickets"};
     Child<Button> _skipButton{*this, "skip"};
     Child<Button> _upgradeButton{*this, "upgrade"};
     Child<Button> _paintButton{*this, "paint"};

@@ -42,6 +42,10 @@ RaceCondition ConditionOf(int rank, int recommended) {
     return recommended - rank < CriticalShortfall ? RaceCondition::Normal : RaceCondition::Critical;
 }
 
+Color ColorOf(RaceCondition condition, const ColorsConfig& colors) {
+    return std::array{colors.GreenColor, colors.OrangeColor, colors.RedColor}[size_t(condition)];
+}
+
 void CareerManager::Initialize() {
     Load();
     _chapters = Assets::Shared().Configs<ChapterConfig>("chapters");
@@ -225,8 +229,7 @@ RaceCondition CareerManager::GetCurrentRaceCondition(std::optional<CarId> id) co
 }
 
 Color CareerManager::GetCurrentRaceConditionColor(std::optional<CarId> id) const {
-    return std::array{_colors->GreenColor, _colors->OrangeColor,
-                      _colors->RedColor}[size_t(GetCurrentRaceCondition(id))];
+    return ColorOf(GetCurrentRaceCondition(id), *_colors);
 }
 
 }  // namespace velorun

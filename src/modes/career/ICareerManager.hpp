@@ -7,10 +7,14 @@
 
 namespace velorun {
 
+struct ColorsConfig;
+
 /// A car's rank against a race's: enough, up to 12 short, or more than that.
 enum class RaceCondition { Good, Normal, Critical };
 
 RaceCondition ConditionOf(int rank, int recommended);
+/// Green, orange or red.
+Color ColorOf(RaceCondition condition, const ColorsConfig& colors);
 
 /// What of the career is open and what is done. A level is completed when all its flags are.
 class ICareerManager {

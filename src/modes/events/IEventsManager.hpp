@@ -16,7 +16,7 @@ public:
     /// After every change of the tickets, and after every race that counted.
     virtual const ReactiveCommand<>& Updated() const = 0;
 
-    /// The missions whose rewards have not been shown yet, once for each completion. The rewards are already owed.
+    /// The missions completed since the lobby was left. Their rewards show by themselves on the way back.
     virtual const std::vector<const EventMission*>& RecentlyCompletedMissions() const = 0;
     virtual void ClearRecentlyCompletedMissions() = 0;
 

@@ -2,6 +2,7 @@
 
 #include "core/flow/IGameManager.hpp"
 #include "garage/IGarageManager.hpp"
+#include "modes/events/EventConfig.hpp"
 #include "race/car/Car.hpp"
 #include "race/flow/IGameController.hpp"
 #include "race/level/ICarController.hpp"
@@ -20,7 +21,13 @@ void RaceGoalsController::Initialize() {
 
 std::vector<const Flag*> RaceGoalsController::OpenGoals() const {
     if (_game->GameplayType == GameplayType::Career) return _level->GetNotCompletedFlags();
-    return {};
+    std::vector<const Flag*> goals;
+    if (const EventConfig* event = RacedEvent(*_game)) {
+        for (const EventMission& mission : event->Missions) {
+            for (const Flag& flag : mission.Flags) goals.push_back(&flag);
+        }
+    }
+    return goals;
 }
 
 void RaceGoalsController::Watch(Car& car) {

@@ -2,6 +2,7 @@
 
 #include "core/flow/IGameManager.hpp"
 #include "garage/IGarageManager.hpp"
+#include "modes/towers/ITowersManager.hpp"
 #include "race/car/Car.hpp"
 #include "race/flow/IPositionController.hpp"
 #include "race/input/IInputController.hpp"
@@ -30,6 +31,9 @@ OpponentStrength CarController::MeasureStrength() const {
     if (strength.Mode == GameplayType::Career) {
         strength.Condition = _career->GetCurrentRaceCondition();
         strength.RankDifference = std::abs(_career->GetCurrentRaceRecommendedRank() - _garage->GetRank(id));
+    } else if (strength.Mode == GameplayType::Tower) {
+        std::tie(strength.Condition, strength.RankDifference) =
+            _towers->GetCurrentRaceCondition(*_game->TowerConfig->SelectedStage);
     }
     return strength;
 }

@@ -12,6 +12,7 @@ class IGarageManager;
 class IInputController;
 class ILevelController;
 class IPositionController;
+class ITowersManager;
 class Node;
 class StartPoint;
 struct PlayerData;
@@ -44,6 +45,7 @@ private:
     Inject<IGameManager> _game;
     Inject<IGarageManager> _garage;
     Inject<ICareerManager> _career;
+    Inject<ITowersManager> _towers;
 
     ReactiveCommand<> _carReady;
     velorun::Car* _car = nullptr;

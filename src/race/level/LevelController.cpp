@@ -8,6 +8,8 @@
 #include "engine/util/ArrayExtensions.hpp"
 #include "garage/IGarageManager.hpp"
 #include "modes/career/ICareerManager.hpp"
+#include "modes/events/EventConfig.hpp"
+#include "modes/towers/TowerConfig.hpp"
 #include "race/track/EndlessPlatformSpawn.hpp"
 #include "race/track/Level.hpp"
 
@@ -54,6 +56,12 @@ std::vector<PlayerData> LevelController::GetGenericOpponents() const {
             const SeasonLevel& entry = *Config()->AsSeasonLevel();
             return GetOpponents(entry.OpponentsData, entry.AvailableCars, entry.AvailableCarRarities);
         }
+        case GameplayType::Event:
+        case GameplayType::SpecialEvent: {
+            const EventConfig& event = *RacedEvent(*_game);
+            return GetOpponents(event.OpponentsData, event.AvailableCars, event.AvailableCarRarities);
+        }
+        case GameplayType::Tower: return DriversFor(_game->TowerConfig->SelectedStage->Cars);
         case GameplayType::RewardedRace: return GetOpponents({{}, true, RewardedRaceOpponents}, {}, {});
         default: return {};
     }

@@ -4,9 +4,16 @@
 #include "core/flow/IGameManager.hpp"
 #include "core/products/RewardedRaceManager.hpp"
 #include "core/social/ISocialManager.hpp"
+#include "modes/challenges/IChallengesManager.hpp"
+#include "modes/endless/IEndlessRacesManager.hpp"
+#include "modes/events/IDailyEventsManager.hpp"
+#include "modes/events/ISpecialEventsManager.hpp"
 #include "modes/firstrun/IFtueManager.hpp"
+#include "modes/goals/IDailyGoalsManager.hpp"
+#include "modes/towers/ITowersManager.hpp"
 #include "race/car/Car.hpp"
 #include "race/flow/IGameController.hpp"
+#include "race/goals/IRaceGoalsController.hpp"
 #include "race/hud/GameUI.hpp"
 #include "race/level/ICarController.hpp"
 #include "race/results/GameResultsView.hpp"
@@ -34,8 +41,14 @@ void GameResultsManager::ShowNow() {
 }
 
 void GameResultsManager::PublishResults(const Car& car) {
+    _challenges->HandleRaceResults(car);
+    _dailyGoals->HandleRaceResults(car);
+    _endlessRaces->HandleRaceResults(car);
     _rewardedRaces->HandleRaceResults(car);
+    _dailyEvents->HandleRaceResults(car, _goals->CompletedGoals());
+    _specialEvents->HandleRaceResults(car, _goals->CompletedGoals());
     if (_gameManager->GameplayType == GameplayType::FTUE) _ftue->CompletePlayFtue();
+    _towers->HandleRaceResults(car);
     _social->HandleResults(car);
     _analytics->LogGameFinish(car);
 }

@@ -9,11 +9,18 @@ class Car;
 class GameUI;
 class IAnalyticsManager;
 class ICarController;
+class IChallengesManager;
+class IDailyEventsManager;
+class IDailyGoalsManager;
+class IEndlessRacesManager;
 class IFtueManager;
 class IGameController;
 class IGameManager;
+class IRaceGoalsController;
 class IRewardedRaceManager;
 class ISocialManager;
+class ISpecialEventsManager;
+class ITowersManager;
 class RaceSettlement;
 
 /// Shows a race's results, settles it, and tells everyone who keeps track of the player's progress.
@@ -30,10 +37,17 @@ private:
     Inject<ICarController> _cars;
     Inject<IGameController> _game;
     Inject<IGameManager> _gameManager;
+    Inject<IRaceGoalsController> _goals;
     Inject<RaceSettlement> _settlement;
 
+    Inject<IChallengesManager> _challenges;
+    Inject<IDailyGoalsManager> _dailyGoals;
+    Inject<IEndlessRacesManager> _endlessRaces;
     Inject<IRewardedRaceManager> _rewardedRaces;
+    Inject<IDailyEventsManager> _dailyEvents;
+    Inject<ISpecialEventsManager> _specialEvents;
     Inject<IFtueManager> _ftue;
+    Inject<ITowersManager> _towers;
     Inject<ISocialManager> _social;
     Inject<IAnalyticsManager> _analytics;
 };

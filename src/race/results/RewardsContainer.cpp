@@ -1,5 +1,6 @@
 #include "race/results/RewardsContainer.hpp"
 
+#include "core/flow/IGameManager.hpp"
 #include "core/localization/ILocalizationManager.hpp"
 #include "engine/util/NumberExtensions.hpp"
 #include "race/results/RaceSettlement.hpp"
@@ -40,6 +41,8 @@ void RewardsContainer::Init(const RaceEarnings& earnings) const {
     _totalCoinsText->SetText(FormatWithCommas(total));
     _xpLevelPanel->Init(earnings.XpPoints);
     if (earnings.CompletedLevel) _raceRewardPanel->Init(*earnings.CompletedLevel);
+    _eventRewardsPanel->SetActive(_game->GameplayType == GameplayType::Event);
+    _specialEventRewardsPanel->SetActive(_game->GameplayType == GameplayType::SpecialEvent);
 }
 
 }  // namespace velorun
