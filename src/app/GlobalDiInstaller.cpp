@@ -26,6 +26,8 @@
 #include "core/settings/SettingsManager.hpp"
 #include "core/social/SocialManager.hpp"
 #include "core/web/WebManager.hpp"
+#include "modes/duel/MatchNetworkManager.hpp"
+#include "modes/duel/MultiplayerManager.hpp"
 #include "garage/GarageManager.hpp"
 #include "garage/inventory/InventoryManager.hpp"
 #include "garage/xp/XpManager.hpp"
@@ -112,6 +114,8 @@ void GlobalDiInstaller::InstallBindings(Container& container) {
     container.Bind<GameUpdateManager>();
     container.Bind<PromoCodesManager, IPromoCodesManager>();
     container.Bind<SpecialEventsManager, ISpecialEventsManager>();
+    container.Bind<MultiplayerManager, IMultiplayerManager>();
+    container.Bind<MatchNetworkManager, IMatchNetworkManager>();
     container.Bind<RewardedRaceManager, IRewardedRaceManager>();
     container.Bind<LocalizationManager, ILocalizationManager>();
     container.Bind<PendingRewards, IPendingRewards>();

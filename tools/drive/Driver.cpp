@@ -1,5 +1,8 @@
 #include "drive/Driver.hpp"
 
+#include <chrono>
+#include <thread>
+
 #include <fmt/format.h>
 
 #include "app/Game.hpp"
@@ -35,7 +38,9 @@ Input& Driver::GetInput() const {
 }
 
 void Driver::Frame() {
+    const auto start = std::chrono::steady_clock::now();
     _game->RunFrame(FrameSeconds);
+    if (_pace > 0) std::this_thread::sleep_until(start + std::chrono::duration<double>(FrameSeconds / _pace));
 }
 
 void Driver::Wait(double seconds) {

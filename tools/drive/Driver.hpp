@@ -40,6 +40,9 @@ public:
     /// Ends the game between two frames, as a kill would, and starts it again on the same data after `away`.
     void Restart(TimeSpan away = {});
 
+    /// Keeps the game to at most this many times real time, so that it can race another process. 0 is no limit.
+    void SetPace(double pace) { _pace = pace; }
+
     void Frame();
     void Wait(double seconds);
     /// Lets hours go by in one frame, as when the machine sleeps.
@@ -85,6 +88,7 @@ private:
     std::unique_ptr<Window> _window;
     std::unique_ptr<Game> _game;
     Vec2 _finger;
+    double _pace = 0;
 };
 
 }  // namespace velorun

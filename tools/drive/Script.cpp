@@ -138,6 +138,8 @@ constexpr Command Commands[]{
     {"stored KEY TEXT", "fail unless that saved record contains the text", ExpectStored},
     {"size WxH", "resize the window", Resize},
     {"sleep SECONDS", "let time go by in one frame", [](Driver& driver, Line& line) { driver.Sleep(line.Number()); }},
+    {"pace FACTOR", "run at most so many times real time, to race another process",
+     [](Driver& driver, Line& line) { driver.SetPace(line.Number()); }},
     {"restart [SECONDS]", "end the game, and start it again that much later",
      [](Driver& driver, Line& line) { driver.Restart(TimeSpan::FromSeconds(line.NumberOr(0))); }},
     {"include FILE", "run another script", [](Driver& driver, Line& line) { RunScriptFile(driver, line.Sibling()); }},

@@ -14,6 +14,7 @@
 #include "race/scenery/RandomPropSpawn.hpp"
 #include "race/track/MapMarker.hpp"
 #include "race/track/RoadStyle.hpp"
+#include "race/duel/MatchController.hpp"
 #include "race/track/StartPoint.hpp"
 
 namespace velorun {
@@ -40,6 +41,7 @@ class GameInstaller final : public SceneInstaller {
         container.Bind<PositionController, IPositionController>();
         container.Bind<LevelController, ILevelController>();
         container.Bind<RaceGoalsController, IRaceGoalsController>();
+        container.Bind<MatchController, IMatchController>();
         InstallRaceInterface(container, GetNode());
     }
 

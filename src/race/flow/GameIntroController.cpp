@@ -1,9 +1,16 @@
 #include "race/flow/GameIntroController.hpp"
 
 #include "engine/time/Timers.hpp"
+#include "core/flow/IGameManager.hpp"
+#include "modes/duel/IMatchNetworkManager.hpp"
 #include "race/flow/GameIntroView.hpp"
 
 namespace velorun {
+
+void GameIntroController::Initialize() {
+    if (_game->GameplayType != GameplayType::Multiplayer) return RunIntro();
+    _match->StartGame().WhenTrue(*this, [this] { RunIntro(); });
+}
 
 void GameIntroController::RunIntro() {
     auto& view = Instantiate<GameIntroView>(*_root);

@@ -5,11 +5,13 @@
 
 namespace velorun {
 
+class IGameManager;
+class IMatchNetworkManager;
 class Node;
 
 class GameIntroController final : public IGameIntroController, public Service {
 public:
-    void Initialize() override { RunIntro(); }
+    void Initialize() override;
 
     const ReactiveCommand<>& IntroFinished() const override { return _introFinished; }
 
@@ -17,6 +19,8 @@ private:
     void RunIntro();
 
     Inject<Node> _root;
+    Inject<IGameManager> _game;
+    Inject<IMatchNetworkManager> _match;
     ReactiveCommand<> _introFinished;
 };
 

@@ -9,6 +9,7 @@
 #include "race/hud/GameUI.hpp"
 #include "race/hud/Map.hpp"
 #include "race/level/ICarController.hpp"
+#include "core/flow/IGameManager.hpp"
 #include "race/pause/TimeFreeze.hpp"
 
 namespace velorun {
@@ -21,6 +22,8 @@ constexpr float NitroHintDelay = 0.5F;
 }  // namespace
 
 void GameTutorialManager::Initialize() {
+    // The other player would drive on while a hint holds the time.
+    if (Inject<IGameManager>()->GameplayType == GameplayType::Multiplayer) return;
     Load();
     if (!_repository.IsCompleted(GameTutorialId::ControlsInfo)) ShowControls();
     _game->Started().WhenTrue(*this, [this] { Show(GameTutorialId::TapToAccelerate); });

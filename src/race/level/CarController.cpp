@@ -9,6 +9,9 @@
 #include "race/level/IAiOpponentController.hpp"
 #include "race/level/ILevelController.hpp"
 #include "race/track/MapMarker.hpp"
+#include "engine/physics/RigidBody.hpp"
+#include "modes/duel/MatchCarData.hpp"
+#include "race/duel/IMatchController.hpp"
 #include "race/track/StartPoint.hpp"
 
 namespace velorun {
@@ -40,7 +43,7 @@ OpponentStrength CarController::MeasureStrength() const {
 
 void CarController::CreatePlayer(int sortingOrder) {
     _car = &Car::Create(_garage->GetConfig(_game->SelectedCarId), *_root);
-    _car->PlaceOnPoint(_startPoint->PlayerPoint());
+    _car->PlaceOnPoint(_match->IsGuest() ? _startPoint->OpponentPoint(0) : _startPoint->PlayerPoint());
     _car->SetSortingOrder(sortingOrder);
     _car->IsPlayer = true;
     _car->GetNode().Tag = "Player";
@@ -54,6 +57,16 @@ void CarController::CreateOpponent(const PlayerData& data, size_t place, int sor
     car.InitPlayerData(data);
     car.PlaceOnPoint(_startPoint->OpponentPoint(place));
     AddOpponent(car, sortingOrder);
+}
+
+Car& CarController::CreateMultiplayerCar(const MatchCarData& data) {
+    _multiplayerOpponentScore = data.Score;
+    velorun::Car& car = Car::Create(_garage->GetConfig(data.CarId), *_root);
+    car.DriverName = data.Name;
+    car.MakeReplica(data.Name);
+    car.Body().SetPose(data.Start.Position, data.Start.Angle);
+    AddOpponent(car, 0);
+    return car;
 }
 
 void CarController::AddOpponent(velorun::Car& car, int sortingOrder) {

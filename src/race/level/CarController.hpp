@@ -11,6 +11,7 @@ class IGameManager;
 class IGarageManager;
 class IInputController;
 class ILevelController;
+class IMatchController;
 class IPositionController;
 class ITowersManager;
 class Node;
@@ -28,6 +29,9 @@ public:
     float OpponentAcceleration(CarId id) override;
     float OpponentNitro(CarId id) override;
 
+    velorun::Car& CreateMultiplayerCar(const MatchCarData& data) override;
+    int MultiplayerOpponentScore() const override { return _multiplayerOpponentScore; }
+
 private:
     void Spawn();
     OpponentStrength MeasureStrength() const;
@@ -42,6 +46,7 @@ private:
     Inject<IPositionController> _positions;
     Inject<IInputController> _input;
     Inject<ILevelController> _level;
+    Inject<IMatchController> _match;
     Inject<IGameManager> _game;
     Inject<IGarageManager> _garage;
     Inject<ICareerManager> _career;
@@ -50,6 +55,7 @@ private:
     ReactiveCommand<> _carReady;
     velorun::Car* _car = nullptr;
     OpponentStrength _strength;
+    int _multiplayerOpponentScore = 0;
 };
 
 }  // namespace velorun

@@ -6,6 +6,7 @@
 namespace velorun {
 
 class Car;
+struct MatchCarData;
 
 /// Puts the player's car and the opponents on the track.
 class ICarController {
@@ -21,6 +22,11 @@ public:
     virtual float OpponentSpeed(CarId id) = 0;
     virtual float OpponentAcceleration(CarId id) = 0;
     virtual float OpponentNitro(CarId id) = 0;
+
+    /// Enters the replica of the other player's car. Whoever asks for it moves it.
+    virtual velorun::Car& CreateMultiplayerCar(const MatchCarData& data) = 0;
+    /// The other player's rating; 0 in any other race.
+    virtual int MultiplayerOpponentScore() const = 0;
 };
 
 }  // namespace velorun

@@ -17,13 +17,15 @@
 #include "race/hud/GameUI.hpp"
 #include "race/level/ICarController.hpp"
 #include "race/results/GameResultsView.hpp"
+#include "modes/duel/IMultiplayerManager.hpp"
+#include "race/duel/IMatchController.hpp"
 #include "race/results/RaceSettlement.hpp"
 
 namespace velorun {
 
 void GameResultsManager::Show() {
     // By then everyone else who hears of the ending has judged the goals and fixed the places.
-    OnNextFrame(*this, [this] { ShowNow(); });
+    OnceWhen(*this, [this] { return _match->IsDecided(); }, [this] { ShowNow(); });
 }
 
 void GameResultsManager::ShowNow() {
@@ -45,6 +47,7 @@ void GameResultsManager::PublishResults(const Car& car) {
     _dailyGoals->HandleRaceResults(car);
     _endlessRaces->HandleRaceResults(car);
     _rewardedRaces->HandleRaceResults(car);
+    _multiplayer->HandleRaceResults(car, _cars->MultiplayerOpponentScore());
     _dailyEvents->HandleRaceResults(car, _goals->CompletedGoals());
     _specialEvents->HandleRaceResults(car, _goals->CompletedGoals());
     if (_gameManager->GameplayType == GameplayType::FTUE) _ftue->CompletePlayFtue();

@@ -16,6 +16,8 @@ class IEndlessRacesManager;
 class IFtueManager;
 class IGameController;
 class IGameManager;
+class IMatchController;
+class IMultiplayerManager;
 class IRaceGoalsController;
 class IRewardedRaceManager;
 class ISocialManager;
@@ -36,6 +38,7 @@ private:
     Inject<GameUI> _ui;
     Inject<ICarController> _cars;
     Inject<IGameController> _game;
+    Inject<IMatchController> _match;
     Inject<IGameManager> _gameManager;
     Inject<IRaceGoalsController> _goals;
     Inject<RaceSettlement> _settlement;
@@ -44,6 +47,7 @@ private:
     Inject<IDailyGoalsManager> _dailyGoals;
     Inject<IEndlessRacesManager> _endlessRaces;
     Inject<IRewardedRaceManager> _rewardedRaces;
+    Inject<IMultiplayerManager> _multiplayer;
     Inject<IDailyEventsManager> _dailyEvents;
     Inject<ISpecialEventsManager> _specialEvents;
     Inject<IFtueManager> _ftue;

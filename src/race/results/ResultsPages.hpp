@@ -63,6 +63,7 @@ private:
     Child<Node> _fuelLeft{*this, "fuel-left"};
     Child<Label> _fuelText{*this, "fuel"};
     Child<Label> _distanceText{*this, "reached"};
+    Inject<IGameManager> _gameManager;
     Inject<ICarController> _cars;
     Inject<ILocalizationManager> _texts;
 };

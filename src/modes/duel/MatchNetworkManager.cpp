@@ -1,0 +1,134 @@
+#include "modes/duel/MatchNetworkManager.hpp"
+
+#include "core/account/IAccountManager.hpp"
+#include "core/config/LevelConfig.hpp"
+#include "core/flow/IGameManager.hpp"
+#include "core/localization/ILocalizationManager.hpp"
+#include "engine/base/Log.hpp"
+#include "engine/base/Random.hpp"
+#include "engine/scene/SceneManager.hpp"
+#include "garage/IGarageManager.hpp"
+#include "lobby/popups/IPopupManager.hpp"
+#include "lobby/popups/MessagePopup.hpp"
+#include "modes/duel/IMultiplayerManager.hpp"
+#include "modes/duel/SearchingOpponentView.hpp"
+#include "platform/rooms/IRoomService.hpp"
+
+namespace velorun {
+
+namespace {
+
+constexpr auto LevelProperty = "level";
+constexpr auto LogTag = "<color=#00ff00>MatchNetworkManager</color>";
+
+}  // namespace
+
+void MatchNetworkManager::Initialize() {
+    _rooms->Joined.Subscribe(*this, [this] { OnJoinedRoom(); });
+    _rooms->EventReceived.Subscribe(*this, [this](const RoomEvent& event) { OnEvent(event); });
+    _rooms->PlayerLeft.Subscribe(*this, [this] { OnPlayerLeftRoom(); });
+    _rooms->Disconnected.Subscribe(*this, [this](DisconnectCause cause) { OnDisconnected(cause); });
+
+    _startGame.WhenTrue(*this, [this] { CloseOverlay(); });
+    _game->OnGameUnloaded.Subscribe(*this, [this] { Disconnect(); });
+    // Starting over at the loading scene takes the race away without a word.
+    _scenes->SceneLoaded.Subscribe(*this, [this] {
+        if (_game->IsLoading) _raceStarted ? Disconnect() : Abandon();
+    });
+}
+
+void MatchNetworkManager::Connect() {
+    if (_game->GameplayType != GameplayType::Multiplayer || std::exchange(_connected, true)) return;
+    // The level counts only if this player turns out to be the one who creates the room.
+    const int level = Random::Shared().Range(0, int(_multiplayer->Levels().size()));
+    _rooms->JoinRandomOrCreateRoom(_account->Name().Value(), {.MaxPlayers = 2, .Properties = {{LevelProperty, level}}});
+    _overlay = Instantiate<SearchingOpponentView>("SearchingForOpponentView", _scenes->Root());
+}
+
+void MatchNetworkManager::Disconnect() {
+    if (!std::exchange(_connected, false)) return;
+    _rooms->Disconnect();
+    _isOpponentJoined.Set(false);
+    _isReady.Set(false);
+    _startGame.Set(false);
+    _opponentData.Set({});
+    _finishingPlace.reset();
+    _opponentFinished = _raceStarted = false;
+    CloseOverlay();
+}
+
+void MatchNetworkManager::Abandon() {
+    if (!_connected || _raceStarted) return;
+    Disconnect();
+    _game->ExitGame(true);
+    _multiplayer->AddTicket(1);
+    _garage->AddFuel(_game->SelectedCarId);
+}
+
+void MatchNetworkManager::CallOff(std::string_view reasonKey) {
+    Abandon();
+    _popups->ShowPopup<MessagePopup>([this, reason = _texts->GetText(reasonKey)](MessagePopup& popup) {
+        popup.Init(_texts->GetText("duel_called_off"), reason + "<br>" + _texts->GetText("duel_refunded"),
+                   _texts->GetText("ok"), {}, false);
+    });
+}
+
+void MatchNetworkManager::CloseOverlay() const {
+    if (_overlay) _overlay->GetNode().Destroy();
+}
+
+void MatchNetworkManager::OnJoinedRoom() {
+    const auto property = _rooms->Properties().find(LevelProperty);
+    const int* index = property == _rooms->Properties().end() ? nullptr : std::get_if<int>(&property->second);
+    if (!index || *index < 0 || *index >= std::ssize(_multiplayer->Levels())) return CallOff("duel_mismatch");
+
+    const LevelConfig* level = _multiplayer->Levels()[size_t(*index)];
+    Log::Debug("{} joined a room on {}", LogTag, level->AssetName);
+    _game->GameplayType = GameplayType::Multiplayer;
+    _game->SelectedLevelConfig = level;
+    _game->SelectedEnvironmentConfig = level->Environment;
+    _game->LoadGame();
+    _isReady.Set(true);
+}
+
+void MatchNetworkManager::OnEvent(const RoomEvent& event) {
+    const bool own = event.Sender == _rooms->LocalPlayer();
+    switch (MatchEventCode(event.Code)) {
+        case MatchEventCode::PlayerJoined: return OnOpponentCar(event);
+        case MatchEventCode::Start: return _startGame.Set(_startGame.Value() || event.FromMaster);
+        case MatchEventCode::Finish: return OnFinish(own);
+    }
+}
+
+void MatchNetworkManager::OnOpponentCar(const RoomEvent& event) {
+    if (_isOpponentJoined.Value() || _raceStarted) return;
+    const auto data = MatchCarData::Read(event);
+    if (!data) return CallOff("duel_mismatch");
+
+    _isOpponentJoined.Set(true);
+    _opponentData.Set(data);
+    if (_rooms->IsMasterClient()) {
+        _rooms->RaiseEvent(std::uint8_t(MatchEventCode::Start), {}, {.To = Receivers::All, .AddToRoomCache = true});
+    }
+}
+
+void MatchNetworkManager::OnFinish(bool own) {
+    if (!_startGame.Value()) return;
+    _opponentFinished |= !own;
+    if (!_finishingPlace) _finishingPlace = own ? 1 : 2;
+}
+
+void MatchNetworkManager::OnPlayerLeftRoom() {
+    Log::Debug("{} the other player left", LogTag);
+    if (!_raceStarted) return CallOff("duel_opponent_left");
+    _isOpponentJoined.Set(false);
+    _onOpponentLeft.Execute();
+    Disconnect();
+}
+
+void MatchNetworkManager::OnDisconnected(DisconnectCause cause) {
+    Log::Debug("{} disconnected: {}", LogTag, Describe(cause));
+    if (_overlay) _overlay->ShowNoConnection();
+}
+
+}  // namespace velorun

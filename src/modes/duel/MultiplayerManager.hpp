@@ -1,0 +1,54 @@
+#pragma once
+
+#include "core/preferences/ManagerWithRepository.hpp"
+#include "modes/duel/IMultiplayerManager.hpp"
+
+namespace velorun {
+
+class IGameManager;
+class IPendingRewards;
+class IPopupManager;
+
+struct MultiplayerRepository {
+    int Tickets = 3;
+    int Score = 0;
+    int CollectedRewardsCount = 0;
+
+    void Describe(Archive& archive);
+};
+
+class MultiplayerManager final : public IMultiplayerManager, public ManagerWithRepository<MultiplayerRepository> {
+public:
+    MultiplayerManager() : ManagerWithRepository("MMMMKVaaurelZedmmmm") {}
+
+    void Initialize() override;
+
+    int Score() const override { return _repository.Score; }
+    int CollectedRewardsCount() const override { return _repository.CollectedRewardsCount; }
+    const ReactiveCommand<>& Updated() const override { return _updated; }
+
+    const std::vector<TierData>& Tiers() const override { return _config->Tiers; }
+    const std::vector<RankReward>& RankRewards() const override { return _config->Rewards; }
+    const std::vector<const LevelConfig*>& Levels() const override { return _config->Levels; }
+
+    int AvailableTickets() const override { return _repository.Tickets; }
+    void UseTicket(int count) override;
+    void AddTicket(int count) override;
+
+    void CollectRewards() override;
+    const RankReward* NextReward() const override;
+    const TierData& CurrentTier() const override;
+
+    void HandleRaceResults(const Car& car, int opponentScore) override;
+
+private:
+    void SaveAndTell();
+
+    Inject<IGameManager> _game;
+    Inject<IPendingRewards> _pendingRewards;
+    Inject<IPopupManager> _popups;
+    const MultiplayerConfig* _config = nullptr;
+    ReactiveCommand<> _updated;
+};
+
+}  // namespace velorun
