@@ -5,6 +5,7 @@
 #include "core/products/IPendingRewards.hpp"
 #include "garage/IGarageManager.hpp"
 #include "garage/inventory/IInventoryManager.hpp"
+#include "modes/duel/IMultiplayerManager.hpp"
 #include "modes/events/IDailyEventsManager.hpp"
 #include "modes/events/ISpecialEventsManager.hpp"
 #include "store/packs/IPackManager.hpp"
@@ -37,6 +38,7 @@ void RewardManager::Grant(const Fuel& /*fuel*/) {
 void RewardManager::Grant(const Ticket& ticket) {
     if (ticket.Type == TicketType::Daily) _dailyEvents->AddTickets(ticket.Amount);
     if (ticket.Type == TicketType::Special) _specialEvents->AddTickets(ticket.Amount);
+    if (ticket.Type == TicketType::Multiplayer) _multiplayer->AddTicket(ticket.Amount);
 }
 
 void RewardManager::RewardLevel(const LevelConfig& level) {

@@ -9,6 +9,7 @@ class IAccountManager;
 class IDailyEventsManager;
 class IGarageManager;
 class IInventoryManager;
+class IMultiplayerManager;
 class IPackManager;
 class IPendingRewards;
 class ISpecialEventsManager;
@@ -32,6 +33,7 @@ private:
     Inject<ISpecialEventsManager> _specialEvents;
     Inject<IGarageManager> _garage;
     Inject<IInventoryManager> _inventory;
+    Inject<IMultiplayerManager> _multiplayer;
     Inject<IPackManager> _packs;
     Inject<IPendingRewards> _pending;
 };
