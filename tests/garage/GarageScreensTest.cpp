@@ -7,8 +7,8 @@
 #include "garage/inventory/IInventoryManager.hpp"
 #include "garage/panels/RefillCountdown.hpp"
 #include "garage/screens/GarageScreen.hpp"
-#include "lobby/popups/IPopupManager.hpp"
 #include "lobby/frame/ILobbyController.hpp"
+#include "lobby/popups/IPopupManager.hpp"
 #include "modes/career/ICareerManager.hpp"
 #include "race/car/CarLook.hpp"
 #include "support/GameTest.hpp"
@@ -211,7 +211,8 @@ TEST_F(GarageScreensTest, PaintShowsAtOnceIsKeptAndBackStepsOut) {
     Unlock(Starter);
     OpenStarter();
     const auto shown = [this] { return Drive().Until("stage").GetInChildren<CarLook>()->TintOf(CarPartId::Body); };
-    Play("tap paint\ntap part-Body\ntap base-colors\nuntil color-1/chosen\nwait 0.3\ntap color-3\nuntil color-3/chosen");
+    Play(
+        "tap paint\ntap part-Body\ntap base-colors\nuntil color-1/chosen\nwait 0.3\ntap color-3\nuntil color-3/chosen");
     EXPECT_EQ(shown(), Garage().GetConfig(Starter).CarColorConfig.BaseColors.at(1));
 
     Play("tap back\ntap custom-color\nuntil picker\nwait 0.3\ndrag picker/hue 200 0");

@@ -35,7 +35,7 @@ TEST(MatchCarDataTest, WhatAPeerSendsIsChecked) {
         event.Content[field] = std::move(value);
         return MatchCarData::Read(event);
     };
-    const std::pair<size_t, RoomValue> faults[]{{0, 9e5F}, {0, "x"}, {3, MaxViews}, {3, -40}, {4, 39},
+    const std::pair<size_t, RoomValue> faults[]{{0, 9e5F}, {0, "x"}, {3, MaxViews}, {3, -40},    {4, 39},
                                                 {4, -1},   {5, 7},   {6, -5},       {6, INT_MAX}};
     for (const auto& [field, value] : faults) EXPECT_FALSE(readWith(field, value)) << field;
     EXPECT_EQ(readWith(5, "\n" + std::string(500, 'a'))->Name, std::string(23, 'a'));

@@ -42,7 +42,8 @@ void MultiplayerConfig::Describe(Archive& archive) {
 
     if (Levels.empty()) archive.Fail("there must be a level to race on");
     if (Tiers.empty() || Tiers.front().Rank != 0) archive.Fail("the first tier must hold from 0");
-    if (!std::ranges::is_sorted(Tiers, {}, &TierData::Rank) || !std::ranges::is_sorted(Rewards, {}, &RankReward::Rank)) {
+    if (!std::ranges::is_sorted(Tiers, {}, &TierData::Rank) ||
+        !std::ranges::is_sorted(Rewards, {}, &RankReward::Rank)) {
         archive.Fail("tiers and rewards must rise by rank");
     }
 }

@@ -1,6 +1,7 @@
 #include "core/flow/SceneInstaller.hpp"
 #include "race/camera/CameraController.hpp"
 #include "race/camera/CameraView.hpp"
+#include "race/duel/MatchController.hpp"
 #include "race/flow/GameController.hpp"
 #include "race/flow/GameIntroController.hpp"
 #include "race/flow/PositionController.hpp"
@@ -14,7 +15,6 @@
 #include "race/scenery/RandomPropSpawn.hpp"
 #include "race/track/MapMarker.hpp"
 #include "race/track/RoadStyle.hpp"
-#include "race/duel/MatchController.hpp"
 #include "race/track/StartPoint.hpp"
 
 namespace velorun {

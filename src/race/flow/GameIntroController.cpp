@@ -1,7 +1,7 @@
 #include "race/flow/GameIntroController.hpp"
 
-#include "engine/time/Timers.hpp"
 #include "core/flow/IGameManager.hpp"
+#include "engine/time/Timers.hpp"
 #include "modes/duel/IMatchNetworkManager.hpp"
 #include "race/flow/GameIntroView.hpp"
 

@@ -1,5 +1,6 @@
 #include "race/hints/GameTutorialManager.hpp"
 
+#include "core/flow/IGameManager.hpp"
 #include "engine/physics/Collider.hpp"
 #include "lobby/popups/IPopupManager.hpp"
 #include "race/car/Car.hpp"
@@ -9,7 +10,6 @@
 #include "race/hud/GameUI.hpp"
 #include "race/hud/Map.hpp"
 #include "race/level/ICarController.hpp"
-#include "core/flow/IGameManager.hpp"
 #include "race/pause/TimeFreeze.hpp"
 
 namespace velorun {

@@ -1,17 +1,17 @@
 #include "race/level/CarController.hpp"
 
 #include "core/flow/IGameManager.hpp"
+#include "engine/physics/RigidBody.hpp"
 #include "garage/IGarageManager.hpp"
+#include "modes/duel/MatchCarData.hpp"
 #include "modes/towers/ITowersManager.hpp"
 #include "race/car/Car.hpp"
+#include "race/duel/IMatchController.hpp"
 #include "race/flow/IPositionController.hpp"
 #include "race/input/IInputController.hpp"
 #include "race/level/IAiOpponentController.hpp"
 #include "race/level/ILevelController.hpp"
 #include "race/track/MapMarker.hpp"
-#include "engine/physics/RigidBody.hpp"
-#include "modes/duel/MatchCarData.hpp"
-#include "race/duel/IMatchController.hpp"
 #include "race/track/StartPoint.hpp"
 
 namespace velorun {

@@ -5,6 +5,7 @@
 #include "core/products/RewardedRaceManager.hpp"
 #include "core/social/ISocialManager.hpp"
 #include "modes/challenges/IChallengesManager.hpp"
+#include "modes/duel/IMultiplayerManager.hpp"
 #include "modes/endless/IEndlessRacesManager.hpp"
 #include "modes/events/IDailyEventsManager.hpp"
 #include "modes/events/ISpecialEventsManager.hpp"
@@ -12,20 +13,20 @@
 #include "modes/goals/IDailyGoalsManager.hpp"
 #include "modes/towers/ITowersManager.hpp"
 #include "race/car/Car.hpp"
+#include "race/duel/IMatchController.hpp"
 #include "race/flow/IGameController.hpp"
 #include "race/goals/IRaceGoalsController.hpp"
 #include "race/hud/GameUI.hpp"
 #include "race/level/ICarController.hpp"
 #include "race/results/GameResultsView.hpp"
-#include "modes/duel/IMultiplayerManager.hpp"
-#include "race/duel/IMatchController.hpp"
 #include "race/results/RaceSettlement.hpp"
 
 namespace velorun {
 
 void GameResultsManager::Show() {
     // By then everyone else who hears of the ending has judged the goals and fixed the places.
-    OnceWhen(*this, [this] { return _match->IsDecided(); }, [this] { ShowNow(); });
+    OnceWhen(
+        *this, [this] { return _match->IsDecided(); }, [this] { ShowNow(); });
 }
 
 void GameResultsManager::ShowNow() {
