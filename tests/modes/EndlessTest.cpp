@@ -1,0 +1,64 @@
+#include "core/config/EnvironmentConfig.hpp"
+#include "engine/ui/Button.hpp"
+#include "modes/ModeTest.hpp"
+#include "modes/endless/IEndlessRacesManager.hpp"
+#include "race/level/ICarController.hpp"
+#include "store/packs/IPackManager.hpp"
+
+namespace velorun {
+namespace {
+
+constexpr const char* Key = "YPKtQmWzSwPoj";
+
+class EndlessTest : public ModeTest {
+protected:
+    IEndlessRacesManager& Endless() const { return Get<IEndlessRacesManager>(); }
+    int Best() const { return Endless().GetBestMeters(*Endless().GetLevels().front().Environment); }
+
+    /// Holds the throttle and never jumps, so the first hole or road block ends the run.
+    int DriveUntilStopped() {
+        Play("tap drive\ntap car-Camry\ntap play\nkey right down\nuntil next 120\nkey right up");
+        const int meters = Get<ICarController>().Car()->Meters();
+        ReturnTo("EndlessRacesScreen");
+        return meters;
+    }
+};
+
+TEST_F(EndlessTest, FailedRunsAddUpAndOnlyALongerOneIsTheBest) {
+    Store(Key, R"({"Meters":100,"Data":[{"Name":"Umbrel City","Best":90000}]})");
+    StartInLobby();
+    Play("tap endless-tile\nuntil EndlessLevelItem#2/locked");
+    EXPECT_THROW(Drive().Tap("EndlessLevelItem#2/drive"), DriveError);
+
+    const int first = DriveUntilStopped();
+    ASSERT_GT(first, 0);
+    EXPECT_EQ(Endless().GetDrivenMeters(), 100 + first);
+    EXPECT_EQ(Best(), first);
+    EXPECT_NE(Drive().Text("best"), "BEST: 0 M");
+
+    Endless().HandleRaceResults(Outcome(GameplayType::Endless));
+    Restart();
+    EXPECT_EQ(Best(), first);
+    EXPECT_THAT(Stored(Key), testing::HasSubstr("90000"));
+}
+
+TEST_F(EndlessTest, TheLastGoalPaysItsPacksOnceAndTheCycleStartsOver) {
+    Store(Key, R"({"GoalIndex":5,"Meters":999999})");
+    StartInLobby();
+    const Pack reward = Endless().GetGoal().RewardPack;
+    Get<IPackManager>().AddPack(reward.PackId, 3);
+    Play("tap endless-tile");
+    const auto& claim = Drive().Until("claim").Get<Button>()->Clicked;
+    Drive().Wait(0.1);
+    claim.Execute();
+    claim.Execute();
+    Play("until PackOpenPopup");
+    ReturnTo("EndlessRacesScreen");
+
+    EXPECT_EQ(Get<IPackManager>().GetAvailablePacksCount(reward.PackId), 3);
+    EXPECT_EQ(Drive().Text("goal-text"), "0 / 2,000 m");
+    EXPECT_THAT(Stored(Key), testing::HasSubstr(R"("GoalIndex":0)"));
+}
+
+}  // namespace
+}  // namespace velorun

@@ -1,0 +1,174 @@
+// Tickets, daily events and the special event.
+
+#include "core/products/IRewardManager.hpp"
+#include "modes/ModeTest.hpp"
+#include "modes/events/EventConfig.hpp"
+#include "modes/events/EventRecords.hpp"
+#include "modes/events/IDailyEventsManager.hpp"
+#include "modes/events/ISpecialEventsManager.hpp"
+#include "race/level/IAiOpponentController.hpp"
+
+namespace velorun {
+namespace {
+
+using testing::ElementsAre;
+using testing::HasSubstr;
+using testing::Not;
+
+constexpr const char* DailyKey = "QXEvllnetsDaippiy";
+
+DateTime At(int hour, int minute) {
+    return {2027, 1, 4, hour, minute};
+}
+
+std::vector<const Flag*> FlagsOf(const EventConfig& event, std::initializer_list<size_t> missions) {
+    std::vector<const Flag*> flags;
+    for (const size_t mission : missions) {
+        for (const Flag& flag : event.Missions.at(mission).Flags) flags.push_back(&flag);
+    }
+    return flags;
+}
+
+TEST(TicketStock, RefillsInStepsCountedFromTheSpendThatLeftFull) {
+    TicketStock stock;
+    stock.Use(4, At(12, 0));
+    stock.Use(3, At(12, 5));
+    const struct {
+        DateTime now;
+        int tickets;
+        DateTime due;
+    } checks[]{
+        {At(12, 9), 3, At(12, 10)},  {At(12, 10), 4, At(12, 20)}, {At(12, 35), 6, At(12, 40)},
+        {At(12, 35), 6, At(12, 40)}, {At(20, 1), 10, At(20, 10)},
+    };
+    for (const auto& check : checks) {
+        stock.Refill(check.now);
+        EXPECT_EQ(stock.Tickets, check.tickets) << check.now.ToString();
+        EXPECT_EQ(stock.NextTicketTime.Value, check.due) << check.now.ToString();
+    }
+    stock.Use(11, At(21, 0));
+    EXPECT_EQ(stock.Tickets, 0);
+}
+
+class EventsTest : public ModeTest {
+protected:
+    IDailyEventsManager& Daily() const { return Get<IDailyEventsManager>(); }
+    ISpecialEventsManager& Special() const { return Get<ISpecialEventsManager>(); }
+
+    void Finish(const std::string& name, std::initializer_list<size_t> missions, double time, bool failed = false) {
+        const EventConfig& event = Daily().GetConfig(name);
+        Get<IGameManager>().EventConfig = &event;
+        Car& car = Outcome(GameplayType::Event, 1, failed);
+        car.RacingTime = time;
+        Daily().HandleRaceResults(car, FlagsOf(event, missions));
+    }
+
+    std::vector<int> Counts(const std::string& name) const {
+        std::vector<int> counts;
+        for (const EventMission& mission : Daily().GetConfig(name).Missions)
+            counts.push_back(Daily().GetEventCompletedMissionsCount(mission));
+        return counts;
+    }
+};
+
+TEST_F(EventsTest, MissionsCountUpToTheirLimitAndAFailedRaceCountsNothing) {
+    StartInLobby();
+    Finish("rookie_rush", {0, 1}, 1000, true);
+    EXPECT_THAT(Stored(DailyKey), Not(HasSubstr("rookie_rush")));
+
+    for (const double time : {40'000, 35'000, 38'000, 39'000}) Finish("rookie_rush", {0, 1, 2}, time);
+    // The last mission also asks for a win, but shares no flag with the third.
+    EXPECT_THAT(Counts("rookie_rush"), ElementsAre(3, 2, 1, 0));
+    EXPECT_EQ(Daily().RecentlyCompletedMissions().size(), 6U);
+    EXPECT_EQ(Daily().GetEventBestTime(Daily().GetConfig("rookie_rush")), 35'000);
+}
+
+TEST_F(EventsTest, MissionsStartOverAfterTheirWindowUnlessItHasNoEnd) {
+    StartInLobby();
+    Finish("rookie_rush", {0}, 40'000);
+    Finish("driving_school", {1}, 40'000);
+
+    Restart(TimeSpan::FromHours(11));
+    EXPECT_THAT(Counts("rookie_rush"), ElementsAre(1, 0, 0, 0));
+
+    Restart(TimeSpan::FromDays(30));
+    EXPECT_THAT(Counts("rookie_rush"), ElementsAre(0, 0, 0, 0));
+    EXPECT_EQ(Daily().GetEventBestTime(Daily().GetConfig("rookie_rush")), 40'000);
+    EXPECT_THAT(Counts("driving_school"), ElementsAre(0, 1, 0, 0, 0));
+}
+
+TEST_F(EventsTest, ADailyEventIsPlayedToItsRewardWhichSurvivesAKillOnTheResults) {
+    Shorten("Miami City", 5);
+    OverrideContent("config/daily_events/rookie_rush.json", R"({"TitleKey": "event_rookie_rush", "Tickets": 3,
+        "LevelConfig": "Miami City Level 5", "LeaderboardId": "rush", "OpponentsData": {"Count": 2},
+        "Missions": [{"Flags": [{"Goal": "FinishTheRace"}], "Count": 2, "CurrencyReward": {"_type": "Token", "_amount": 7}},
+                     {"Flags": [{"Goal": "UseCarWithStars", "Value": 3}], "CurrencyReward": {"_amount": 1}}]})");
+    StartInLobby();
+    const auto tokens = Tokens();
+    Play("tap events-tile\ntap rookie_rush\nuntil EventMissionNeededStarsContainer\ntap choose-ride");
+    RaceWith("Camry");
+    EXPECT_EQ(Get<IAiOpponentController>().Cars().size(), 2U);
+    Play("until \"0/2\"\nuntil \"1/2\"");
+    ReturnTo("EventScreen");
+    EXPECT_EQ(Tokens(), tokens + 7);
+    EXPECT_EQ(Drive().Text("tickets"), "7/10");
+    EXPECT_THAT(Drive().Text("best-time"), testing::MatchesRegex("00:[0-9]{2}\\.[0-9]{3}"));
+    Play("tap leaderboard\nuntil ScoreRow\ntap back\ntap choose-ride");
+
+    RaceWith("Camry");
+    Restart();
+    Play("until RewardsPopup");
+    ReturnTo("events-tile");
+    EXPECT_EQ(Tokens(), tokens + 14);
+    EXPECT_THAT(Counts("rookie_rush"), ElementsAre(2, 0));
+}
+
+TEST_F(EventsTest, ShortTicketsCostNoFuelAndComeBackByWaitingWatchingOrPaying) {
+    StartInLobby();
+    Daily().UseTickets(10);
+    const int fuel = Get<IGarageManager>().GetFuel(CarId::Camry);
+    const auto tokens = Tokens();
+    Play("tap events-tile\ntap rookie_rush\ntap choose-ride\nuntil RefillTicketsPopup");
+    EXPECT_EQ(Get<IGarageManager>().GetFuel(CarId::Camry), fuel);
+    EXPECT_EQ(Drive().Text("price"), "50");
+
+    Play("sleep 1500\nuntil RefillTicketsPopup/\"2/10\"\ntap watch-ad\nuntil RefillTicketsPopup/\"3/10\" 60");
+    Get<IRewardManager>().Reward({Ticket{TicketType::Daily, 2}});
+    Play("tap refill\ngone RefillTicketsPopup");
+    EXPECT_EQ(Tokens(), tokens - 25);
+    EXPECT_TRUE(Daily().IsTicketsFull());
+
+    Daily().UseTickets(10);
+    ASSERT_LT(Tokens(), Daily().GetTicketsRefillPrice());
+    Daily().RefillAllTickets();
+    EXPECT_EQ(Daily().Tickets().Value(), 0);
+    EXPECT_TRUE(Special().IsTicketsFull());
+}
+
+TEST_F(EventsTest, CompletingAStageOpensTheNextOneOnTheLadderThatWasLeftWaiting) {
+    Shorten("Miami City", 5);
+    const std::string stage = R"({"TitleKey": "special_stage_1", "Tickets": 2, "LevelConfig": "Miami City Level 5",
+        "FreeTry": true, "DontUseFuel": true, "AvailableCars": ["Tuatra"],
+        "Missions": [{"Flags": [{"Goal": "FinishTheRace"}], "Count": 2, "CurrencyReward": {"_type": "Token", "_amount": 7}}]})";
+    OverrideContent("config/special_events/Stiletto Trials.json",
+                    R"({"Id": "tuatra", "Stages": [)" + stage + "," + stage + "]}");
+    StartInLobby();
+    const auto tokens = Tokens();
+    Play("tap special-tile\nuntil stage-2/locked\ntap stage-1");
+    for (const bool opens : {false, true}) {
+        Play("tap choose-ride");
+        RaceWith("Tuatra");
+        ReturnTo("SpecialEventStageScreen");
+        EXPECT_EQ(Special().IsStageUnlocked("tuatra", Special().GetConfig("tuatra").Stages[1]), opens);
+    }
+    EXPECT_EQ(Tokens(), tokens + 14);
+    EXPECT_EQ(Special().Tickets().Value(), 6);
+    EXPECT_TRUE(Daily().IsTicketsFull());
+    Play("tap back\nuntil stage-1/completed\ntap stage-2\nuntil \"0/2\"");
+
+    Restart(TimeSpan::FromDays(30));
+    EXPECT_TRUE(Special().IsStageCompleted("tuatra", Special().GetConfig("tuatra").Stages[0]));
+}
+
+}  // namespace
+}  // namespace velorun
