@@ -144,7 +144,7 @@ TEST_F(GarageScreensTest, AnUnderpoweredCarIsWarnedOfUntilThePlayerSaysNoMore) {
     EXPECT_EQ(Races, 2);
 }
 
-TEST_F(GarageScreensTest, AnEmptyTankIsFilledByTokensOrByWaiting) {
+TEST_F(GarageScreensTest, AnEmptyTankIsFilledByTokensByWaitingOrByVideos) {
     Unlock(Starter);
     Get<IGameManager>().GameplayType = GameplayType::Tower;
     EmptyTheTank();
@@ -159,6 +159,12 @@ TEST_F(GarageScreensTest, AnEmptyTankIsFilledByTokensOrByWaiting) {
 
     EmptyTheTank();
     Play("gone play\nsleep 895\nuntil \"seconds\" 2\nuntil play 8");
+
+    // The first video halves the quarter of an hour, and the second ends what is left.
+    EmptyTheTank();
+    Play("tap refill-fuel\ntap watch-ad\nuntil close-ad\ngone close-ad\nuntil \"100%\"");
+    EXPECT_EQ(Garage().GetFuel(Starter), 0);
+    Play("until watch-ad\ntap watch-ad\nuntil close-ad\ngone close-ad\ngone RefillFuelPopup\nuntil play");
 }
 
 TEST_F(GarageScreensTest, TheCountdownTurnsToSecondsInItsLastMinute) {

@@ -208,6 +208,12 @@ TEST_F(DuelFixture, RankRewardsComeOnceAndTicketsCanBeBought) {
     Play("tap buy-tickets\ngone ticket-offers");
     EXPECT_EQ(Duel().AvailableTickets(), 3);
     EXPECT_EQ(Get<IAccountManager>().Tokens().Value(), tokens + 10);
+
+    Duel().UseTicket(3);
+    Play("tap watch-ad\nwait 1\ntap close-ad\nwait 1");
+    EXPECT_EQ(Duel().AvailableTickets(), 0);
+    Play("until watch-ad\ntap watch-ad\nuntil close-ad\ngone close-ad\ngone ticket-offers");
+    EXPECT_EQ(Duel().AvailableTickets(), 1);
 }
 
 }  // namespace
