@@ -83,7 +83,8 @@ TEST_F(DuelProcessesTest, AKilledOpponentLoses) {
     Play("gone SearchingForOpponentView 600");
     ASSERT_TRUE(Drive().WaitFor([this] { return Get<IGameController>().Started().Value(); }));
     KillOther();
-    Play("until final-place 300");
+    // On the brake, or the car would drive itself into a hole before the relay misses the other.
+    Play("key left down\nuntil final-place 300");
     EXPECT_EQ(Duel().Score(), 1030);
 }
 
