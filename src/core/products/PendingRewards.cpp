@@ -60,6 +60,17 @@ void PendingRewards::SettleNext(Debt debt) {
     _rewards->Reward({product});
 }
 
+void PendingRewards::SettlePacks(Debt debt, int count) {
+    if (count <= 0 || !_debts.contains(debt)) return;
+    Product& first = _debts.at(debt).front();
+    if (!first.As<Pack>()) return;
+    const Pack owed = *first.As<Pack>();
+    if (count >= owed.Amount) return SettleNext(debt);
+    first = Pack{owed.PackId, owed.Amount - count};
+    Store();
+    _rewards->Reward({Pack{owed.PackId, count}});
+}
+
 void PendingRewards::Store() {
     _repository.clear();
     for (const auto& [debt, products] : _debts) _repository.push_back(products);

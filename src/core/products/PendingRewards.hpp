@@ -24,6 +24,7 @@ public:
     void ShowAll() override;
     std::vector<Product> Owed(Debt debt) const override;
     void SettleNext(Debt debt) override;
+    void SettlePacks(Debt debt, int count) override;
 
 private:
     void Store();

@@ -15,7 +15,6 @@ const ComponentType<Card> CardType;
 
 namespace {
 
-constexpr float HalfFlipSeconds = 0.25F;
 constexpr float FlightSeconds = 0.25F;
 constexpr float SecondsBetweenFlights = 0.2F;
 constexpr Vec2 FlightStart{-300, -400};
@@ -78,7 +77,7 @@ void Card::InitTicket(TicketType type, int amount) {
 
 void Card::ShowFace(const Product& product, const Face& face) {
     _product = product;
-    _stacks = face.rarity.has_value();
+    _rarity = face.rarity;
     _frame->SetSource(fmt::format("cards/frame_{}", face.rarity ? EnumName(*face.rarity) : "plain"));
     _cardBack->SetSource(fmt::format("cards/back_{}", EnumName(face.rarity.value_or(Rarity::Common))));
     for (Picture* back : _countImages->GetAllInChildren<Picture>()) back->SetSprite(_cardBack->GetSprite());
@@ -96,10 +95,10 @@ void Card::ShowFace(const Product& product, const Face& face) {
 
 void Card::ShowCount(int count) const {
     _countText->SetText(Times(count));
-    _countText->GetNode().Parent()->SetActive(_stacks && count > 1);
+    _countText->GetNode().Parent()->SetActive(_rarity && count > 1);
     // The back that lies deepest comes first.
     int depth = int(_countImages->ChildCount());
-    for (Node* back : _countImages->Children()) back->SetActive(_stacks && depth-- < count);
+    for (Node* back : _countImages->Children()) back->SetActive(_rarity && depth-- < count);
 }
 
 void Card::Prepare() {
@@ -112,7 +111,7 @@ void Card::SetAddButtonActive(bool active) const {
 }
 
 void Card::PlayShowAnimations(int count, Action onComplete) {
-    StartRoutine(*this, Reveal(!_stacks ? 1 : count == 0 ? _product.Amount() : count, std::move(onComplete)));
+    StartRoutine(*this, Reveal(!_rarity ? 1 : count == 0 ? _product.Amount() : count, std::move(onComplete)));
 }
 
 Routine Card::Reveal(int count, Action onComplete) {

@@ -16,6 +16,9 @@ struct ColorsConfig;
 /// The one card that shows any countable thing, at any size of 3 by 4. Several of a kind show as a stack.
 class Card final : public Component {
 public:
+    /// From the start of a reveal until the face shows.
+    static constexpr float HalfFlipSeconds = 0.25F;
+
     /// Any product but a pack.
     void Init(const Product& product);
     void InitCar(CarId id, int count);
@@ -25,6 +28,9 @@ public:
     void InitCurrency(CurrencyType type, int amount);
     void InitFuel();
     void InitTicket(TicketType type, int amount);
+
+    /// Only blueprints and parts have one.
+    std::optional<Rarity> GetRarity() const { return _rarity; }
 
     /// On a car's card it shows only while the car can still gain a star.
     void SetAddButtonActive(bool active) const;
@@ -63,7 +69,7 @@ private:
     Inject<IGarageManager> _garageManager;
     Inject<ILobbyController> _lobbyController;
     Product _product;
-    bool _stacks = false;
+    std::optional<Rarity> _rarity;
 };
 
 }  // namespace velorun

@@ -6,6 +6,7 @@
 #include "core/settings/IPrivacyManager.hpp"
 #include "engine/assets/Assets.hpp"
 #include "engine/scene/SceneManager.hpp"
+#include "lobby/popups/IPopupManager.hpp"
 
 namespace velorun {
 
@@ -28,8 +29,14 @@ void FtueManager::Initialize() {
         *this, [this] { return _scenes->Find("Lobby") && _privacy->IsPolicyAccepted(); },
         [this] {
             // A game that ended on the first race's results still owes the car, without which no other race can start.
-            OnNextFrame(*this, [this] { _repository.Played ? Reward() : Play(); });
+            OnNextFrame(*this, [this] { _repository.Played ? Reward() : PlayWhenFree(); });
         });
+}
+
+void FtueManager::PlayWhenFree() {
+    // A reveal left over from the last run would cover the race.
+    OnceWhen(
+        *this, [this] { return !_popups->IsVisiblePopup() && !_game->IsGameLoaded; }, [this] { Play(); });
 }
 
 void FtueManager::Play() {

@@ -8,6 +8,7 @@ namespace velorun {
 
 class IGameManager;
 class IPendingRewards;
+class IPopupManager;
 class IPrivacyManager;
 class SceneManager;
 struct LevelConfig;
@@ -35,11 +36,13 @@ public:
     void CompletePlayFtue() override;
 
 private:
+    void PlayWhenFree();
     void Play();
     void Reward();
 
     Inject<IGameManager> _game;
     Inject<IPendingRewards> _pending;
+    Inject<IPopupManager> _popups;
     Inject<IPrivacyManager> _privacy;
     Inject<SceneManager> _scenes;
     FtueConfig _config;

@@ -1,10 +1,9 @@
 #include "store/rewards/RewardingContainer.hpp"
 
-#include "core/audio/IAudioManager.hpp"
 #include "core/products/IRewardManager.hpp"
 #include "engine/input/Input.hpp"
-#include "lobby/cards/Card.hpp"
 #include "store/packs/IPackManager.hpp"
+#include "store/rewards/RewardCard.hpp"
 
 namespace velorun {
 
@@ -12,7 +11,6 @@ const ComponentType<RewardingContainer> RewardingContainerType;
 
 namespace {
 
-constexpr float CardScale = 0.88F;
 /// More packs than this stay in the stock for another time, rather than make a row that never ends.
 constexpr int MostPacksAtOnce = 100;
 
@@ -39,6 +37,8 @@ std::optional<Product> RewardingContainer::GrantNext() {
     while (!_drawn.empty()) {
         const auto [pack, card] = _drawn.front();
         _drawn.pop_front();
+        // One at a time: left in the stock by a quit, a pack that is not on sale could not be opened.
+        if (_debt) _pending->SettlePacks(*_debt, 1);
         if (_packs->GetAvailablePacksCount(pack) == 0) continue;
         _packs->OpenPack(pack, 1);
         _rewards->Reward({card});
@@ -46,11 +46,13 @@ std::optional<Product> RewardingContainer::GrantNext() {
     }
     const auto owed = _debt ? _pending->Owed(*_debt) : std::vector<Product>();
     if (owed.empty()) return std::nullopt;
+    if (const auto* pack = owed.front().As<Pack>()) {
+        _pending->SettlePacks(*_debt, pack->Amount - MostPacksAtOnce);
+        Init(pack->PackId, pack->Amount);
+        return GrantNext();
+    }
     _pending->SettleNext(*_debt);
-    const auto* pack = owed.front().As<Pack>();
-    if (!pack) return owed.front();
-    Init(pack->PackId, pack->Amount);
-    return GrantNext();
+    return owed.front();
 }
 
 void RewardingContainer::OpenPack() {
@@ -61,17 +63,15 @@ void RewardingContainer::OpenPack() {
         return OnFinish.Execute();
     }
     OnNewProduct.Execute();
-    _audio->Play(AudioId::ItemPick);
-    AddCard(*product).PlayShowAnimations(0, [this] {
+    AddCard(*product).Reveal([this] {
         OpenPack();
         OnAnimateCard.Execute();
     });
 }
 
-Card& RewardingContainer::AddCard(const Product& product) {
-    auto& card = Instantiate<Card>("RewardCard", GetNode());
+RewardCard& RewardingContainer::AddCard(const Product& product) {
+    auto& card = Instantiate<RewardCard>(GetNode());
     card.Init(product);
-    card.GetNode().Scale = {CardScale, CardScale};
     return card;
 }
 

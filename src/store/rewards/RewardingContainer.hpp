@@ -8,11 +8,10 @@
 
 namespace velorun {
 
-class Card;
-class IAudioManager;
 class Input;
 class IPackManager;
 class IRewardManager;
+class RewardCard;
 
 /// Reveals products one card at a time, granting each as its card is added. A pack among them is opened on the spot.
 /// A tap adds all the rest at once. It begins when it first shows.
@@ -46,9 +45,8 @@ private:
     void OpenPack();
     /// Grants the next product that has a card of its own, and gives it.
     std::optional<Product> GrantNext();
-    Card& AddCard(const Product& product);
+    RewardCard& AddCard(const Product& product);
 
-    Inject<IAudioManager> _audio;
     Inject<Input> _input;
     Inject<IPackManager> _packs;
     Inject<IPendingRewards> _pending;
