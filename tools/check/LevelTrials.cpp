@@ -30,7 +30,7 @@ constexpr double LongestRace = 200;
 constexpr double ShortestLevel = 25;
 constexpr double LongestLevel = 70;
 /// A car this far under the recommended rank has no business winning.
-constexpr int HopelessShortfall = 60;
+constexpr int HopelessShortfall = 100;
 
 template <class T>
 T& OfRace() {

@@ -26,6 +26,8 @@ constexpr float ReactionSeconds = 0.03F;
 
 /// The rear wheel stays down for a moment, and a second tap then would jump twice as high.
 constexpr double SecondsBetweenJumps = 0.4;
+/// From touching down to being able to jump again.
+constexpr float SettlingSeconds = 0.5F;
 
 constexpr float CameraSpeed = SpeedCamera::UsualLimit - 8;
 /// Braking sheds this many metres a second for each metre driven.
@@ -139,7 +141,7 @@ bool Autopilot::MayShowOff(const Car& car) const {
 
     const bool wantsNitro = Wants(RaceGoal::NitroBottles) || Wants(RaceGoal::NitroTime) ||
                             Wants(RaceGoal::PerfectNitro) || Wants(RaceGoal::ShockWaves);
-    const float reach = JumpLength(car);
+    const float reach = JumpLength(car) + Speed(car) * SettlingSeconds;
     return std::ranges::none_of(_ahead, [&](const TrackThing& thing) {
         if (thing.At.x > reach) return false;
         if (thing.What == TrackThing::Kind::Coin) return Wants(RaceGoal::Coins);

@@ -59,10 +59,11 @@ public:
     /// How fast a jump leaves the ground. Faster cars tend to have more handling, which is what lifts them.
     float JumpSpeed() const { return Lerp(13.F, 17.5F, InverseLerp(170, 420, _kmh)); }
 
-    /// Flat road for a car to come down on that left the ground at `takeOff`, less what the next piece starts with.
+    /// Flat road for a car to come down on that left the ground at `takeOff`. One on nitro flies further, and needs the
+    /// start of the next piece too.
     void Landing(float takeOff) {
         const float flight = (Speed + JumpSpeed()) * 2 * JumpSpeed() / PhysicsWorld::Gravity;
-        Flat(std::max(takeOff + flight - Seconds(RunUpTime) - Position().x, Seconds(RunUpTime)));
+        Flat(std::max(takeOff + flight - Seconds(RunUpTime / 3) - Position().x, Seconds(RunUpTime)));
     }
 
     void Approach(TrackThing::Kind sign, float seconds) {
@@ -166,7 +167,7 @@ void DrawCrest(Piece& piece) {
     piece.Flat(piece.Seconds(RunUpTime));
 }
 
-/// A climb to high ground, left in `Option("count")` cliffs.
+/// A climb to high ground, and one or more cliffs back down.
 void DrawDrop(Piece& piece) {
     const float height = piece.Option("height", 6, 3, 14);
     const int cliffs = piece.Count("count", 1, 1, 4);
