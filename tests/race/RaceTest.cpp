@@ -1,6 +1,7 @@
 // How a race starts, runs and ends.
 
 #include "engine/assets/Assets.hpp"
+#include "engine/physics/Collider.hpp"
 #include "engine/physics/RigidBody.hpp"
 #include "modes/career/ICareerManager.hpp"
 #include "race/RaceFixture.hpp"
@@ -75,6 +76,20 @@ TEST_F(RaceTest, ACarThatHitThePoliceCanStillGetAway) {
     Player().Body().SetPose(Player().Body().Position() + Vec2{15, 0.5F}, 0);
     CoastToTheEnd();
     EXPECT_FALSE(Game().Failed());
+}
+
+TEST_F(RaceTest, ACarThatIsStuckOffItsWheelsIsPutBackOnThem) {
+    Launch("flat seconds=20");
+    Race();
+    Player().Body().SetPose({0, 1.3F}, 180);
+    Player().Body().SetVelocity({20, 0});
+    EXPECT_TRUE(Drive().WaitFor([&] { return Player().IsGrounded() && Player().Meters() > 5; }, 4)) << "on its roof";
+
+    Race();
+    auto& post = Player().GetNode().Parent()->AddChild().Add<BoxCollider>();
+    post.Size = {2, 3};
+    Player().Body().SetPose({0, 2}, 0);
+    EXPECT_TRUE(Drive().WaitFor([&] { return Player().Body().Position().y > 4; }, 3)) << "beached";
 }
 
 TEST_F(RaceTest, ASpeedCameraStopsOnlyACarThatIsTooFast) {

@@ -9,6 +9,7 @@
 
 #include "check/CareerLevels.hpp"
 #include "check/FreshGame.hpp"
+#include "core/config/EnvironmentConfig.hpp"
 #include "drive/Autopilot.hpp"
 #include "drive/RaceShortcut.hpp"
 #include "engine/scene/SceneManager.hpp"
@@ -188,7 +189,9 @@ std::vector<std::string> LevelNames(const std::filesystem::path& content, const 
     const FreshGame game(content, 1);
     std::vector<std::string> names;
     for (const LevelConfig* level : CareerLevels()) {
-        if (level->AssetName.find(filter) != std::string::npos) names.push_back(level->AssetName);
+        if (filter.empty() || filter == level->AssetName || filter == level->Environment->Name) {
+            names.push_back(level->AssetName);
+        }
     }
     return names;
 }

@@ -5,7 +5,8 @@
 
 namespace velorun {
 
-/// Races every career level whose name contains `filter`, on all cores, and prints a line for each. False on any miss.
+/// Races the career levels on all cores, and prints a line for each. False on any miss. `filter` names one level or
+/// one place, or is empty.
 ///
 /// The autopilot must earn every flag in the level's example car within a few tries, and must finish in the slowest
 /// stock car; the opponents must get home; a car far under the rank must lose; and beyond the first season the throttle

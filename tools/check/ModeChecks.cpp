@@ -47,6 +47,8 @@ void CheckRace(const EventConfig& event, const FileCheck& check) {
     check.Require(!event.Missions.empty(), event.TitleKey, "has no missions");
     for (const EventMission& mission : event.Missions) {
         check.Require(mission.GetReward().Amount() > 0, event.TitleKey, "a mission has no reward");
+        check.Require(std::ranges::count(mission.Flags, RaceGoal::Coins, &Flag::Goal) == 0, event.TitleKey,
+                      "a mission asks for coins, which only the career lays out");
         check.Require(!mission.IsSkippable, event.TitleKey, "nothing happens on a mission's skip button");
         check.Require(std::ranges::count(mission.Flags, RaceGoal::Coins, &Flag::Goal) == 0, event.TitleKey,
                       "only career races have coins to collect");

@@ -28,7 +28,7 @@ int main(int argc, char** argv) {
     CLI::App app("Checks Velorun's content, and reports what is wrong with file and key.", "velorun-check");
     app.add_option("--content", content, "The content folder, when not the game's own")->type_name("DIR");
     auto* levelsFlag = app.add_flag("--levels", levels, "Also race every level with the autopilot");
-    app.add_option("--only", only, "Race only the levels whose name contains this")->needs(levelsFlag);
+    app.add_option("--only", only, "Race only this level, or the levels of this place")->needs(levelsFlag);
     app.add_flag("--career", career, "Also play the whole career as a player who never pays");
 
     return RunProgram(app, argc, argv, [&] {

@@ -43,6 +43,8 @@ constexpr float SteadyingSpeed = 30;
 constexpr float SteadyingTorque = 12000;
 
 constexpr float StrandedSpeed = 10;
+/// Beached on an edge, a car is not upside down, but just as stuck. No jump hangs in the air for this long.
+constexpr float StrandedSeconds = 1;
 constexpr float RescueLift = 3;
 
 }  // namespace
@@ -62,7 +64,10 @@ bool CarStunts::SpinJump(float force) {
 }
 
 void CarStunts::FixCar() {
-    if (!_chassis.IsUpsideDown() || _state.Speed.Value() >= StrandedSpeed) return;
+    const bool slow = _state.Speed.Value() < StrandedSpeed;
+    _offWheelsSeconds = slow && !_chassis.IsGrounded() ? _offWheelsSeconds + Clock::StepSeconds : 0;
+    if (!slow || (!_chassis.IsUpsideDown() && _offWheelsSeconds < StrandedSeconds)) return;
+    _offWheelsSeconds = 0;
     _spinning = false;
     _levelling.reset();
     _chassis.Body->SetPose(_chassis.Body->Position() + Vec2{0, RescueLift}, 0);

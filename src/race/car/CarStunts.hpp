@@ -16,7 +16,7 @@ public:
     /// False, and no jump, unless a wheel is on the ground.
     bool SpinJump(float force);
 
-    /// Puts a car that has come to rest on its roof back on its wheels.
+    /// Puts a car that has come to rest on its roof, or anywhere else off its wheels, back on its wheels.
     void FixCar();
     /// One physics step of a running race.
     void Step();
@@ -42,6 +42,7 @@ private:
     Chassis& _chassis;
     float _jumpBonus;
 
+    float _offWheelsSeconds = 0;
     bool _spinning = false;
     /// The nose has gone over the top, so coming round to the level counts a spin.
     bool _armed = false;

@@ -18,6 +18,8 @@ constexpr float TorquePerAcceleration = 43;
 
 constexpr float WheelReach = 0.3F;
 constexpr float RoofReach = 0.5F;
+/// A roof that lies on the road may be a little below its surface, from where a ray would miss it.
+constexpr float RoofSink = 0.3F;
 constexpr float SettledGap = 0.1F;
 
 void FitWheel(CarWheel& wheel, const CarShape::Wheel& shape) {
@@ -59,7 +61,7 @@ void Chassis::Sense() {
         wheel->Grounded = DropToGround(wheel->Body->Position(), wheel->Tire->Radius + WheelReach).has_value();
     }
     _height = DropToGround(Bounds().min, PhysicsWorld::Unlimited).value_or(_height);
-    _upsideDown = DropToGround(Body->Pose().Point(_roof), RoofReach).has_value();
+    _upsideDown = DropToGround(Body->Pose().Point(_roof) + Vec2{0, RoofSink}, RoofSink + RoofReach).has_value();
 }
 
 void Chassis::Settle(Vec2 point) {

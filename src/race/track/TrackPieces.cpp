@@ -219,18 +219,17 @@ void DrawHole(Piece& piece) {
     piece.Landing(edge - HoleJumpLead);
 }
 
-/// A hole on high ground, with a long way down behind it.
+/// A hole on high ground. The far side is level: a car that lands on a downhill tends to come down on its roof.
 void DrawChasm(Piece& piece) {
     const float height = piece.Option("height", 6, 3, 12);
-    piece.Flat(piece.Seconds(0.5F));
-    piece.Slope(piece.Seconds(std::sqrt(height) * 0.95F), height);
+    const float slope = piece.Seconds(std::sqrt(height) * 0.9F);
+    piece.Slope(slope, height);
     piece.Pickups(0);
     piece.Approach(HoleSign, 1.4F);
     const float edge = piece.Position().x;
     piece.JumpGap();
-    piece.Flat(piece.Seconds(0.4F));
-    piece.Slope(piece.Seconds(2.2F), -height);
-    piece.Landing(edge);
+    piece.Landing(edge - HoleJumpLead);
+    piece.Slope(slope, -height);
 }
 
 void DrawPolice(Piece& piece) {
