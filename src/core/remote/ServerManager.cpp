@@ -54,10 +54,12 @@ void ServerManager::GetLocalization(Owner& owner, const std::string& locale, Cal
     if (!IsPlainName(key)) return callback(nullptr);
     Insist(owner, "/localization/" + key + ".json",
            [key, callback = std::move(callback)](const HttpResponse& response) {
-               // A chosen language that the server has since dropped must not lock the player out.
-               const bool withdrawn = response.Status == StatusNotFound && key != LocalizationData::DefaultLocale;
-               if (!response.Succeeded() && !withdrawn) return false;
-               callback(ReadRecord<LocalizationData>(response));
+               // A chosen language that the server has dropped or spoilt must not lock the player out. The default
+               // one has nothing to fall back on: without it every label would be blank.
+               auto table = ReadRecord<LocalizationData>(response);
+               const bool answered = response.Succeeded() || response.Status == StatusNotFound;
+               if (!table && (!answered || key == LocalizationData::DefaultLocale)) return false;
+               callback(std::move(table));
                return true;
            });
 }

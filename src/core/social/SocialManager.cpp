@@ -1,6 +1,7 @@
 #include "core/social/SocialManager.hpp"
 
 #include "core/account/IAccountManager.hpp"
+#include "core/clock/IConnectionManager.hpp"
 #include "core/config/EnvironmentConfig.hpp"
 #include "core/config/LevelConfig.hpp"
 #include "core/flow/IGameManager.hpp"
@@ -13,9 +14,18 @@ namespace velorun {
 
 void SocialManager::Initialize() {
     _account->Name().Subscribe(*this, [this](const std::string& name) { _services->SetUserName(name); });
-    _services->Authenticate(*this, [this](bool succeeded) {
+    SignIn(IConnectionManager::RetrySeconds);
+}
+
+void SocialManager::SignIn(float retrySeconds) {
+    // Ever more rarely, since a server that only serves files will never say yes.
+    static constexpr float LongestWait = 120;
+    _services->Authenticate(*this, [this, retrySeconds](bool succeeded) {
         Log::Debug("{}", succeeded ? "Authenticated, checking achievements" : "Failed to authenticate");
         _isAuthenticated.Set(succeeded);
+        if (succeeded) return;
+        SecondsTimerNoTimeScale(*this, retrySeconds,
+                                [this, retrySeconds] { SignIn(std::min(2 * retrySeconds, LongestWait)); });
     });
 }
 

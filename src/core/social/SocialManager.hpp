@@ -24,6 +24,8 @@ public:
     void HandleResults(const Car& car) override;
 
 private:
+    void SignIn(float retrySeconds);
+
     Inject<IAccountManager> _account;
     Inject<IGameManager> _game;
     Inject<IGameServices> _services;
