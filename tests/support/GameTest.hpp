@@ -25,6 +25,9 @@ protected:
     /// Ends the game as a kill would, and after `away` waits for the lobby of a new one.
     void Restart(TimeSpan away = {});
 
+    /// Ends the game, and starts no other.
+    void Stop() { _driver.reset(); }
+
     Driver& Drive() { return *_driver; }
     /// Runs driver commands, one a line.
     void Play(const std::string& script);
