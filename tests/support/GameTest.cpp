@@ -1,6 +1,5 @@
 #include "support/GameTest.hpp"
 
-#include <cstdlib>
 #include <fstream>
 #include <sstream>
 
@@ -15,15 +14,8 @@ namespace velorun {
 namespace fs = std::filesystem;
 
 GameTest::GameTest() {
-    std::string pattern = fs::temp_directory_path() / "velorun-XXXXXX";
-    _folder = mkdtemp(pattern.data());
-    Options.DataDir = _folder / "data";
+    Options.DataDir = _folder.Path() / "data";
     fs::create_directory(Options.DataDir);
-}
-
-GameTest::~GameTest() {
-    _driver.reset();
-    fs::remove_all(_folder);
 }
 
 void GameTest::TearDown() {
@@ -81,11 +73,18 @@ void GameTest::Store(const std::string& key, const std::string& text) {
 
 void GameTest::OverrideContent(const fs::path& file, const std::string& text) {
     if (Options.ContentDir.empty()) {
-        Options.ContentDir = _folder / "content";
+        Options.ContentDir = _folder.Path() / "content";
         fs::copy(FindContentFolder(), Options.ContentDir, fs::copy_options::recursive);
     }
     fs::create_directories((Options.ContentDir / file).parent_path());
     std::ofstream(Options.ContentDir / file) << text;
+}
+
+void GameTest::EditContent(const fs::path& file, const std::string& from, const std::string& to) {
+    std::string text = ReadFile((Options.ContentDir.empty() ? FindContentFolder() : Options.ContentDir) / file);
+    const size_t at = text.find(from);
+    ASSERT_NE(at, std::string::npos) << file << " lacks " << from;
+    OverrideContent(file, text.replace(at, from.size(), to));
 }
 
 fs::path GameTest::SourceFolder() {

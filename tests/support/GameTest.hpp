@@ -7,6 +7,7 @@
 #include <gmock/gmock.h>
 
 #include "drive/Driver.hpp"
+#include "drive/TemporaryFolder.hpp"
 #include "engine/Engine.hpp"
 
 namespace velorun {
@@ -16,7 +17,6 @@ namespace velorun {
 class GameTest : public testing::Test {
 protected:
     GameTest();
-    ~GameTest() override;
 
     /// Launches the game, which then shows the consent popup. Returns its driver.
     Driver& Start();
@@ -48,6 +48,8 @@ protected:
     void Store(const std::string& key, const std::string& text);
     /// Gives the game a copy of the content in which this file reads as `text`.
     void OverrideContent(const std::filesystem::path& file, const std::string& text);
+    /// The same, with the first `from` in the file replaced by `to`.
+    void EditContent(const std::filesystem::path& file, const std::string& from, const std::string& to);
 
     static std::filesystem::path SourceFolder();
 
@@ -57,7 +59,7 @@ private:
     void TearDown() override;
     std::vector<const Container*> Containers() const;
 
-    std::filesystem::path _folder;
+    TemporaryFolder _folder;
     std::unique_ptr<Driver> _driver;
 };
 

@@ -19,6 +19,7 @@ void CheckUpgrades(Findings& findings, const CarConfig& car, const std::string& 
     }
     for (const UpgradeStore& store : car.UpgradeStores()) {
         const std::string key = fmt::format("{} upgrades", EnumName(store.SpecType));
+        findings.Require(!store.Levels.empty(), file, key, "have no level");
         findings.Require(std::ranges::is_sorted(store.Levels, {}, &UpgradeLevel::StarsNeeded), file, key,
                          "a later level needs fewer stars than an earlier one");
         for (const UpgradeLevel& level : store.Levels) {
@@ -71,6 +72,11 @@ void CheckCars(Findings& findings) {
     findings.Require(!levels.empty() && levels.front().Cars.size() >= FewestFirstCars, file, "Levels",
                      "the first must offer at least three cars");
     findings.Require(std::ranges::is_sorted(levels, {}, &GarageLevel::PointsNeeded), file, "PointsNeeded", "must rise");
+    for (size_t i = 0; i < levels.size(); ++i) {
+        const std::string key = fmt::format("Levels[{}]", i);
+        findings.Require(levels[i].Level == int(i) + 1, file, key, "its Level is not its place in the list");
+        findings.Require(i == 0 || levels[i].RewardPack.Amount > 0, file, key, "has no RewardPack");
+    }
 }
 
 const ContentCheck Cars(CheckCars);

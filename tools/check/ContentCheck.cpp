@@ -4,7 +4,9 @@
 
 #include <fmt/format.h>
 
-#include "engine/base/ContentError.hpp"
+#include "core/localization/LocalizationData.hpp"
+#include "engine/assets/Assets.hpp"
+#include "engine/text/Utf8.hpp"
 
 namespace velorun {
 namespace {
@@ -17,17 +19,19 @@ std::vector<ContentCheck::Check>& Checks() {
 }  // namespace
 
 void Findings::Require(bool holds, std::string_view file, std::string_view key, std::string_view why) {
-    if (holds) return;
-    fmt::print("{}: {}: {}\n", file, key, why);
-    ++_count;
+    if (!holds) _findings.insert(fmt::format("{}: {}: {}", file, key, why));
+}
+
+void Findings::RequireText(std::string_view file, const std::string& key) {
+    const auto& english = Assets::Shared().Config<LocalizationData>("localization/english");
+    Require(key.empty() || english.Texts.contains(Utf8::ToLower(key)), file, key, "is not in the text table");
 }
 
 void Findings::Attempt(const std::function<void()>& read) {
     try {
         read();
     } catch (const ContentError& error) {
-        fmt::print("{}\n", error.what());
-        ++_count;
+        _findings.insert(error.what());
     }
 }
 
@@ -35,10 +39,10 @@ ContentCheck::ContentCheck(Check check) {
     Checks().push_back(check);
 }
 
-int ContentCheck::RunAll() {
+Findings ContentCheck::RunAll() {
     Findings findings;
     for (const Check check : Checks()) findings.Attempt([&] { check(findings); });
-    return findings.Count();
+    return findings;
 }
 
 }  // namespace velorun

@@ -1,9 +1,9 @@
 #pragma once
 
 #include <filesystem>
-#include <optional>
 
 #include "drive/Driver.hpp"
+#include "drive/TemporaryFolder.hpp"
 
 namespace velorun {
 
@@ -11,15 +11,12 @@ namespace velorun {
 class FreshGame {
 public:
     FreshGame(const std::filesystem::path& content, std::uint64_t seed);
-    FreshGame(const FreshGame&) = delete;
-    FreshGame& operator=(const FreshGame&) = delete;
-    ~FreshGame();
 
-    Driver& Drive() { return *_driver; }
+    Driver& Drive() { return _driver; }
 
 private:
-    std::filesystem::path _folder;
-    std::optional<Driver> _driver;
+    TemporaryFolder _folder;
+    Driver _driver;
 };
 
 }  // namespace velorun

@@ -12,9 +12,10 @@ namespace {
 
 bool CheckContent(const std::filesystem::path& content) {
     const FreshGame game(content, 1);
-    const int findings = ContentCheck::RunAll();
-    fmt::print("{}\n", findings == 0 ? "the content is sound" : fmt::format("{} things are wrong", findings));
-    return findings == 0;
+    const auto findings = ContentCheck::RunAll().All();
+    for (const std::string& finding : findings) fmt::print("{}\n", finding);
+    fmt::print("{}\n", findings.empty() ? "the content is sound" : fmt::format("{} things are wrong", findings.size()));
+    return findings.empty();
 }
 
 }  // namespace
