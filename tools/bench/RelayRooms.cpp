@@ -1,4 +1,4 @@
-#include "RelayRooms.hpp"
+#include "bench/RelayRooms.hpp"
 
 #include <algorithm>
 #include <chrono>

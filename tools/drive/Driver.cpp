@@ -41,6 +41,7 @@ void Driver::Frame() {
     const auto start = std::chrono::steady_clock::now();
     _game->RunFrame(FrameSeconds);
     if (_pace > 0) std::this_thread::sleep_until(start + std::chrono::duration<double>(FrameSeconds / _pace));
+    if (AfterFrame) AfterFrame();
 }
 
 void Driver::Wait(double seconds) {
@@ -167,6 +168,7 @@ void Driver::Resize(Vec2 pixels) {
 }
 
 void Driver::Shot(const std::filesystem::path& file) {
+    if (InPlaceOfShot) return InPlaceOfShot();
     if (!_window) {
         _window = std::make_unique<Window>(
             WindowOptions{.Width = _options.Width, .Height = _options.Height, .Vsync = false, .Offscreen = true});

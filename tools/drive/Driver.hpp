@@ -78,6 +78,10 @@ public:
     void Resize(Vec2 pixels);
     void Shot(const std::filesystem::path& file);
 
+    // For a caller that draws the game itself.
+    std::function<void()> AfterFrame;
+    std::function<void()> InPlaceOfShot;
+
 private:
     std::optional<Vec2> Reach(std::string_view target) const;
     Vec2 AwaitReach(std::string_view target);

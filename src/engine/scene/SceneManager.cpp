@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/Engine.hpp"
+#include "engine/base/Log.hpp"
 #include "engine/scene/ComponentLoop.hpp"
 #include "engine/templates/TemplateBuilder.hpp"
 
@@ -52,6 +53,7 @@ void SceneManager::Activate(Scene& scene) {
     if (auto* installer = scene.Root->Get<Installer>()) installer->InstallBindings(scene.Services);
     builder.Finish();
     scene.Services.Start();
+    Log::Debug("the scene {} is loaded", scene.Name);
     SceneLoaded.Execute(scene);
 }
 

@@ -4,6 +4,7 @@
 #include <thread>
 
 #include "engine/Engine.hpp"
+#include "engine/base/Log.hpp"
 #include "engine/render/Window.hpp"
 #include "engine/window/WindowEvents.hpp"
 
@@ -59,6 +60,7 @@ void RunMainLoop(Window& window, Engine& engine, const std::function<void(double
             engine.Draw(window.Painter());
             window.Present();
         }
+        if (Time::Frame() == 1) Log::Debug("the first picture is shown");
         seconds = pacer.Next(1.0 / std::max(window.RefreshRate(), engine.TargetFrameRate));
     }
 }
