@@ -75,8 +75,8 @@ Figures MeasureGrowthOverDistance() {
     ShownGame game;
     game.DrawEvery(60);
     RaceShortcut::Start(Places.front(), CarId::Camry);
-    game.Drive().Until("GameIntroView");
     Autopilot autopilot(game.Drive());
+    autopilot.Drive(1);
     DriveTo(autopilot, game.Drive(), 5);
     const double early = Resident();
     DriveTo(autopilot, game.Drive(), 50);

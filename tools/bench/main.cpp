@@ -3,6 +3,7 @@
 #include <map>
 #include <sstream>
 
+#include <SDL.h>
 #include <fmt/format.h>
 #include <unistd.h>
 
@@ -69,6 +70,9 @@ int main(int argc, char** argv) {
 
     return RunProgram(app, argc, argv, [&] {
         if (!std::getenv("DISPLAY") && !std::getenv("WAYLAND_DISPLAY")) setenv("SDL_VIDEODRIVER", "offscreen", 0);
+        SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
+        // An X server that loses its last client starts anew, and refuses the next window meanwhile.
+        SDL_InitSubSystem(SDL_INIT_VIDEO);
         Print(only.empty() ? MeasureAll() : Measurements.at(only)());
         return 0;
     });

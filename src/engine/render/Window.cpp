@@ -36,6 +36,8 @@ struct Window::Video {
         // Left to choose, SDL falls back on a driver that shows nothing, and the game would seem to hang.
         const bool chosen = SDL_GetHint(SDL_HINT_VIDEODRIVER) != nullptr;
         if (!chosen && !SDL_getenv("DISPLAY") && !SDL_getenv("WAYLAND_DISPLAY")) throw DisplayError(NoDisplay);
+        // Looking for a Wayland display that nobody has named prints an error of its own.
+        if (!chosen && !SDL_getenv("WAYLAND_DISPLAY")) SDL_SetHint(SDL_HINT_VIDEODRIVER, "x11");
         if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
             throw DisplayError(std::string("no display to open a window on: ") + SDL_GetError());
         }
