@@ -20,7 +20,7 @@ Figures MeasureRace();
 Figures MeasureWaits();
 /// `first_frame_vs_blank`, of the real game beside this program, and `blank_memory_mb`.
 Figures MeasureLaunch();
-/// `peak_memory_mb`, over the tour and a race in each place.
+/// `peak_memory_mb`, over the tour, which includes a race in each place.
 Figures MeasurePeakMemory();
 /// `memory_growth_races_percent`, from the 10th race to the 100th.
 Figures MeasureGrowthOverRaces();

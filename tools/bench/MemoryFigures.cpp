@@ -55,10 +55,9 @@ void DriveTo(Autopilot& autopilot, Driver& driver, int kilometre) {
 }  // namespace
 
 Figures MeasurePeakMemory() {
-    ShownGame game;
+    ShownGame game(ShownGame::Player::New);
     game.DrawEvery(30);
-    game.Tour();
-    PlayRaces(game, Places.size());
+    game.Play("tour.drive");
     return {{"peak_memory_mb", Megabytes("VmHWM:")}};
 }
 

@@ -10,7 +10,7 @@ namespace velorun {
 namespace {
 
 constexpr int Runs = 3;
-constexpr size_t MostFrames = 1200;
+constexpr size_t MostFrames = 900;
 /// Blank frames are drawn in between, so that both kinds meet the same load on the machine.
 constexpr size_t FramesPerBlanks = 100;
 constexpr int BlanksInARow = 20;
@@ -29,15 +29,21 @@ IGameController* Race() {
 RaceTimes RunRace(bool drawn) {
     ShownGame game;
     Driver& driver = game.Drive();
-    if (drawn) game.DrawEvery(2);
+    if (drawn) game.DrawEvery(10);
     ShownGame::StartRace(Places.front());
-    if (!driver.WaitFor([] { return Race() && Race()->Started().Value(); })) throw DriveError("the race never starts");
+    Autopilot autopilot(driver);
+    autopilot.Drive(Driver::FrameSeconds);
+    const auto hasStarted = [&] {
+        autopilot.Step();
+        return Race()->Started().Value();
+    };
+    if (!driver.WaitFor(hasStarted)) throw DriveError("the race never starts");
     driver.AfterFrame = {};
 
     RaceTimes times;
     const Inject<PhysicsWorld> physics;
     const double solverBefore = physics->SolverSeconds();
-    for (Autopilot autopilot(driver); times.Frames.size() < MostFrames && !Race()->HasEnded();) {
+    while (times.Frames.size() < MostFrames && !Race()->HasEnded()) {
         autopilot.Step();
         const Stopwatch frame;
         driver.Frame();

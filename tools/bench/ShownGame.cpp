@@ -1,6 +1,5 @@
 #include "bench/ShownGame.hpp"
 
-#include <set>
 #include <sstream>
 
 #include <fmt/format.h>
@@ -16,16 +15,18 @@
 namespace velorun {
 namespace {
 
-GameOptions ReturningPlayer(const std::filesystem::path& dataDir) {
-    Saves::SkipFirstRun(dataDir);
+GameOptions OptionsFor(ShownGame::Player player, const std::filesystem::path& dataDir) {
+    if (player == ShownGame::Player::Rich) Saves::SkipFirstRun(dataDir);
     return {.DataDir = dataDir};
 }
 
 }  // namespace
 
-ShownGame::ShownGame() : _window({.Title = "Velorun", .Vsync = false}), _driver(ReturningPlayer(_data.Path())) {
-    _driver.Until("Lobby");
-    Saves::MakeRich(_driver);
+ShownGame::ShownGame(Player player) : _window({.Title = "Velorun", .Vsync = false}), _driver(OptionsFor(player, _data.Path())) {
+    if (player == Player::Rich) {
+        _driver.Until("Lobby");
+        Saves::MakeRich(_driver);
+    }
     _driver.InPlaceOfShot = [this] { Draw(); };
     Draw();
 }
@@ -50,13 +51,12 @@ void ShownGame::StartRace(std::string_view place) {
     RaceShortcut::Start(fmt::format("{} Level 3", place), CarId::Camry);
 }
 
-void ShownGame::Tour() {
-    const std::filesystem::directory_iterator folder(FindContentFolder().parent_path() / "tools/tour");
-    for (const auto& script : std::set<std::filesystem::path>(begin(folder), end(folder))) RunScriptFile(_driver, script);
+void ShownGame::Play(std::string_view script) {
+    RunScriptFile(_driver, FindContentFolder().parent_path() / "tools" / script);
 }
 
 void ShownGame::LeaveRace() {
-    std::istringstream script("through home-page next close");
+    std::istringstream script("through home-page next close enter");
     RunScript(_driver, script, "leaving a race");
 }
 

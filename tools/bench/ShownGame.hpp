@@ -11,11 +11,13 @@ namespace velorun {
 
 inline constexpr std::array Places{"Miami City", "Rainy Forest", "Spring Night", "Umbrel City"};
 
-/// The game of a player who owns every car, on virtual time, with a window of 1280 x 720 that it draws in when told.
+/// The game on virtual time, with a window of 1280 x 720 that it draws in when told.
 class ShownGame {
 public:
-    /// Starts on the home page.
-    ShownGame();
+    /// A new player starts at the consent popup, and a rich one, who owns every car, on the home page.
+    enum class Player { New, Rich };
+
+    explicit ShownGame(Player player = Player::Rich);
 
     Driver& Drive() { return _driver; }
     void Draw();
@@ -25,8 +27,8 @@ public:
 
     /// Asks for a career race of four cars.
     static void StartRace(std::string_view place);
-    /// Visits every screen and popup, and saves no pictures.
-    void Tour();
+    /// Runs a script from the source tree's tools folder, and saves none of its pictures.
+    void Play(std::string_view script);
     /// From the end of a race, through its results, to the home page.
     void LeaveRace();
 

@@ -53,7 +53,7 @@ double SlowestScreen() {
         }
         frame = {};
     };
-    game.Tour();
+    game.Play("bench/screens.drive");
     return waits.Longest();
 }
 

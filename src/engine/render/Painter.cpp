@@ -184,6 +184,7 @@ void Painter::Present() {
     SDL_RenderPresent(_renderer.get());
     _clips = {{{}, Size()}};
     _sprites->EndFrame(Size());
+    _glyphs->EndFrame(Size());
 }
 
 }  // namespace velorun

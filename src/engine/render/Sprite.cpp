@@ -35,13 +35,14 @@ Image RasteriseInBands(const SvgDocument& document, std::span<const Color> tints
 }
 
 SpritePtr LoadSvg(const std::filesystem::path& file) {
-    const auto document = std::make_shared<const SvgDocument>(file);
+    const SvgDocument document(file);
     std::vector<Color> tints;
-    for (const ArtLayer& layer : document->Layers()) tints.push_back(layer.Tint.value_or(Color::White));
-    const auto rasterise = [document, tints](int width, int height) {
-        return RasteriseInBands(*document, tints, width, height);
+    for (const ArtLayer& layer : document.Layers()) tints.push_back(layer.Tint.value_or(Color::White));
+    // A parsed drawing takes about as much memory as its pixels, and parsing is quick beside rasterising.
+    const auto rasterise = [file, tints](int width, int height) {
+        return RasteriseInBands(SvgDocument(file), tints, width, height);
     };
-    return std::make_shared<Sprite>(document->Size(), rasterise, true);
+    return std::make_shared<Sprite>(document.Size(), rasterise, true);
 }
 
 }  // namespace

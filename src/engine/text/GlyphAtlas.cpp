@@ -8,7 +8,8 @@ namespace velorun {
 namespace {
 
 constexpr float PageSide = 1024;
-constexpr int MaxPages = 4;
+constexpr int MinPages = 2;
+constexpr float BudgetScreens = 2;
 constexpr float MinEm = 8;
 constexpr float SmallEm = 64;
 constexpr float MaxEm = 430;
@@ -33,17 +34,19 @@ const GlyphAtlas::Glyph& GlyphAtlas::Find(FontFace face, char32_t code, float pi
                            Rect::FromSize(Vec2{-bitmap.Pen.x, bitmap.Pen.y - size.y} / em, size / em)};
 }
 
+// Starting afresh is simpler than finding what is stale, and costs one frame a few milliseconds.
+void GlyphAtlas::EndFrame(Vec2 screenSize) {
+    const float pages = std::ceil(screenSize.x * screenSize.y * BudgetScreens / (PageSide * PageSide));
+    if (_pageCount > std::max(int(pages), MinPages)) *this = {};
+}
+
 Vec2 GlyphAtlas::Reserve(Vec2 size) {
     if (_cursor.x + size.x > PageSide) {
         _cursor = {0, _cursor.y + _rowHeight};
         _rowHeight = 0;
     }
     if (!_page || _cursor.y + size.y > PageSide) {
-        // Starting afresh is simpler than finding what is stale, and costs one frame a few milliseconds.
-        if (++_pageCount > MaxPages) {
-            _glyphs.clear();
-            _pageCount = 1;
-        }
+        ++_pageCount;
         _page = std::make_shared<Texture>(int(PageSide), int(PageSide));
         _cursor = {};
         _rowHeight = 0;

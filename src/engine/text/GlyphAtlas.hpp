@@ -25,6 +25,9 @@ public:
     /// The glyph, sharp at about `pixelsPerEm`. The reference holds until the next call.
     const Glyph& Find(FontFace face, char32_t code, float pixelsPerEm);
 
+    /// Starts afresh when it holds more pages than a screen of that size has use for.
+    void EndFrame(Vec2 screenSize);
+
 private:
     /// Makes room on the current page or on a new one, and gives the top left of it.
     Vec2 Reserve(Vec2 size);
