@@ -19,7 +19,8 @@ constexpr double LongestRace = 200;
 /// A line of the kernel's account of this process: "VmRSS:" now, or "VmHWM:" at its highest.
 double Megabytes(std::string_view line) {
     std::ifstream status("/proc/self/status");
-    for (std::string word; status >> word && word != line;) {}
+    for (std::string word; status >> word && word != line;) {
+    }
     double kilobytes = 0;
     status >> kilobytes;
     return kilobytes / 1024;

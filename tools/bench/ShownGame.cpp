@@ -22,7 +22,8 @@ GameOptions OptionsFor(ShownGame::Player player, const std::filesystem::path& da
 
 }  // namespace
 
-ShownGame::ShownGame(Player player) : _window({.Title = "Velorun", .Vsync = false}), _driver(OptionsFor(player, _data.Path())) {
+ShownGame::ShownGame(Player player)
+    : _window({.Title = "Velorun", .Vsync = false}), _driver(OptionsFor(player, _data.Path())) {
     if (player == Player::Rich) {
         _driver.Until("Lobby");
         Saves::MakeRich(_driver);

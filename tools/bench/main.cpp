@@ -20,7 +20,10 @@ const std::map<std::string, Figures (*)()> Measurements{
     {"race", MeasureRace},
     {"waits", MeasureWaits},
     {"launch", MeasureLaunch},
-    {"relay", [] { return Figures{{"relay_rooms", double(MeasureRelayRooms())}}; }},
+    {"relay",
+     [] {
+         return Figures{{"relay_rooms", double(MeasureRelayRooms())}};
+     }},
     {"peak", MeasurePeakMemory},
     {"races", MeasureGrowthOverRaces},
     {"endless", MeasureGrowthOverDistance},
@@ -28,19 +31,22 @@ const std::map<std::string, Figures (*)()> Measurements{
 
 void Print(const Figures& figures) {
     std::vector<std::string> lines;
-    for (const auto& [name, value] : figures) lines.push_back(fmt::format("  \"{}\": {}", name, std::round(value * 100) / 100));
+    for (const auto& [name, value] : figures)
+        lines.push_back(fmt::format("  \"{}\": {}", name, std::round(value * 100) / 100));
     fmt::print("{{\n{}\n}}\n", fmt::join(lines, ",\n"));
 }
 
 /// Takes these measurements side by side, each in a process of its own so that none inherits another's memory.
 void MeasureApart(std::initializer_list<const char*> names, Figures& figures) {
     std::list<ChildProcess> children;
-    for (const char* name : names) children.emplace_back("velorun-bench", std::vector<std::string>{"--only", name}, STDOUT_FILENO);
+    for (const char* name : names)
+        children.emplace_back("velorun-bench", std::vector<std::string>{"--only", name}, STDOUT_FILENO);
     for (ChildProcess& child : children) {
         while (const auto line = child.ReadLine()) {
             Figure figure{};
             char colon = 0;
-            if (std::istringstream(*line) >> std::quoted(figure.Name) >> colon >> figure.Value) figures.push_back(figure);
+            if (std::istringstream(*line) >> std::quoted(figure.Name) >> colon >> figure.Value)
+                figures.push_back(figure);
         }
         child.Finish();
     }
