@@ -100,9 +100,9 @@ TEST_F(PainterTest, ShapesKeepTheirSlantBorderAndClip) {
 }
 
 TEST_F(PainterTest, SkippingClearAndOpaquePartsChangesNoPixel) {
-    const auto skyline = Sprite::Load(SvgFile(R"(<svg width="600" height="300">
-        <path d="M0 300V200L250 180V40H330V220L600 100V300Z" fill="#fff"/><circle cx="60" cy="40" r="20" opacity=".5"/></svg>)")
-                                          .Path);
+    const SvgFile file(R"(<svg width="600" height="300">
+        <path d="M0 300V200L250 180V40H330V220L600 100V300Z" fill="#fff"/><circle cx="60" cy="40" r="20" opacity=".5"/></svg>)");
+    const auto skyline = Sprite::Load(file.Path);
     const auto paint = [&] {
         return painter.Capture(600, 300, [&] {
             painter.Clear(Blue);

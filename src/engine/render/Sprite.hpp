@@ -16,7 +16,8 @@ public:
     /// Gives the picture at a size in pixels. It is called on worker threads.
     using Rasteriser = std::function<Image(int width, int height)>;
 
-    /// Reads an SVG, a PNG or a JPEG. The layers of an SVG take their `data-tint`. Throws ContentError.
+    /// Reads an SVG, a PNG or a JPEG. The layers of an SVG take their `data-tint`, and its file is read again for
+    /// each size. Throws ContentError.
     static SpritePtr Load(const std::filesystem::path& file);
 
     /// Reads a PNG or a JPEG, such as a download. Throws ContentError under `name`.
