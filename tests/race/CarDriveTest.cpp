@@ -21,17 +21,14 @@ void ExpectCleanJump(Car& car) {
     EXPECT_GT(car.Speed.Value(), 75);
 }
 
-TEST_F(CarDriveTest, EveryDrawingReachesItsTopSpeedAndLandsItsJumps) {
+TEST_F(CarDriveTest, EveryCarReachesItsTopSpeedAndLandsItsJumps) {
     for (const CarId id : EnumValues<CarId>()) {
         for (const bool maxed : {false, true}) {
             SCOPED_TRACE(std::string(EnumName(id)) + (maxed ? ", maxed" : ", stock"));
-            const float rank = static_cast<float>(id) / 38;
-            Config.Id = id;
-            Config.Traction = static_cast<CarConfig::TractionType>(static_cast<int>(id) % 3);
-            Rate(Lerp(170.F, 425.F, rank), Lerp(25.F, 78.F, rank), Lerp(20.F, 95.F, Repeat(rank * 5.3F, 1)), 30);
+            const CarSpecs::Spec topSpeed = Choose(id).TopSpeed();
             Get<IGameManager>().UseMaxedCar = maxed;
             Car& car = AddCar();
-            EXPECT_FLOAT_EQ(car.TopSpeed(), Lerp(170.F, 425.F, rank) + (maxed ? 25 : 0));
+            EXPECT_FLOAT_EQ(car.TopSpeed(), maxed ? topSpeed.MaxPro : topSpeed.Value);
 
             ASSERT_TRUE(DriveUpTo(car, 80));
             ExpectCleanJump(car);

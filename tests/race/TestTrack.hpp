@@ -6,6 +6,7 @@
 #include "engine/physics/RigidBody.hpp"
 #include "engine/scene/SceneManager.hpp"
 #include "garage/ICarWorkshop.hpp"
+#include "garage/IGarageManager.hpp"
 #include "race/car/Car.hpp"
 #include "race/car/IRaceContext.hpp"
 #include "support/GameTest.hpp"
@@ -52,6 +53,12 @@ protected:
         for (size_t i = 0; const float value : {topSpeed, acceleration, handling, nitro}) {
             _specs.Specs[i++] = {.Value = value, .MaxPro = value + 25};
         }
+    }
+
+    /// Takes the configuration and the figures of one of the game's cars.
+    const CarSpecs& Choose(CarId id) {
+        Config = Get<IGarageManager>().GetConfig(id);
+        return _specs = Get<ICarWorkshop>().GetCarSpecs(id);
     }
 
     /// Gives the car once it stands on the road.

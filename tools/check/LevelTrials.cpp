@@ -1,5 +1,6 @@
 #include "check/LevelTrials.hpp"
 
+#include <ranges>
 #include <thread>
 
 #include <fmt/format.h>

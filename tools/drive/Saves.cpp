@@ -13,7 +13,6 @@ namespace {
 
 constexpr int Coins = 50'000'000;
 constexpr int Tokens = 500'000;
-constexpr int SpareCards = 3;
 constexpr int SpareParts = 20;
 
 }  // namespace
@@ -32,7 +31,7 @@ void MakeRich(Driver& driver) {
     account->AddCurrency(CurrencyType::Coin, Coins);
     account->AddCurrency(CurrencyType::Token, Tokens);
     for (const CarConfig* car : garage->Cars()) {
-        inventory->AddCards(car->Id, garage->GetCardsForStar(car->Id, 1) + SpareCards);
+        inventory->AddCards(car->Id, garage->GetCardsForStar(car->Id, 1));
         inventory->UnlockCar(car->Id);
         inventory->AddEpicImportParts(car->Id, SpareParts);
     }

@@ -12,7 +12,7 @@ namespace Saves {
 /// Before the game is started: the player has consented, driven the first race and read the welcome.
 void SkipFirstRun(const std::filesystem::path& dataDir);
 
-/// Gives the player every car and season, with cards, parts and money to spare, and restarts on the home page.
+/// Gives the player every car and season, with parts and money to spare, and restarts on the home page.
 void MakeRich(Driver& driver);
 
 }  // namespace Saves

@@ -9,6 +9,7 @@
 #include "drive/Driver.hpp"
 #include "drive/Monkey.hpp"
 #include "drive/RaceShortcut.hpp"
+#include "drive/Saves.hpp"
 #include "drive/ScreenReader.hpp"
 #include "engine/Display.hpp"
 #include "platform/preferences/IPreferenceStore.hpp"
@@ -143,6 +144,8 @@ constexpr Command Commands[]{
     {"restart [SECONDS]", "end the game, and start it again that much later",
      [](Driver& driver, Line& line) { driver.Restart(TimeSpan::FromSeconds(line.NumberOr(0))); }},
     {"include FILE", "run another script", [](Driver& driver, Line& line) { RunScriptFile(driver, line.Sibling()); }},
+    {"enrich", "give the player every car and season, and money to spare",
+     [](Driver& driver, Line&) { Saves::MakeRich(driver); }},
     {"race CAR LEVEL|PLACE", "start a level, or a place's endless road, at once",
      [](Driver& driver, Line& line) {
          const auto car = ParseEnum<CarId>(line.Word());

@@ -1,5 +1,7 @@
 #include "core/config/Flag.hpp"
 
+#include <fmt/format.h>
+
 #include "core/config/CarConfig.hpp"
 #include "core/localization/EnumExtensions.hpp"
 #include "core/localization/ILocalizationManager.hpp"

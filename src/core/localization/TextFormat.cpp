@@ -1,5 +1,6 @@
 #include "core/localization/TextFormat.hpp"
 
+#include <algorithm>
 #include <charconv>
 
 #include <fmt/format.h>

@@ -29,7 +29,7 @@ Signal::~Signal() = default;
 
 Subscription Signal::Connect(Owner& owner, std::function<void(const void*)> slot) const {
     if (!_slots) _slots = std::make_unique<Slots>();
-    return owner.Adopt(std::make_shared<Connection>(_slots->signal.connect(std::move(slot))));
+    return owner.Adopt(std::make_shared<Connection>(_slots->signal.connect(slot)));
 }
 
 void Signal::Emit(const void* value) const {

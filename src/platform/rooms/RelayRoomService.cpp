@@ -90,7 +90,7 @@ bool RelayRoomService::OnEntered(const RoomPlayer& player) {
 bool RelayRoomService::OnLeft(int number) {
     if (!IsOtherPlayer(number)) return false;
     const auto seat = std::ranges::find(_room.Players, number, &RoomPlayer::Number);
-    const RoomPlayer player = *seat;
+    const RoomPlayer player = std::move(*seat);
     _room.Players.erase(seat);
     std::erase_if(_room.OtherViews, [&](const auto& view) { return ViewOwner(view.first) == number; });
     PlayerLeft.Execute(player);

@@ -35,6 +35,7 @@ constexpr float DownforceHeight = 4;
 constexpr float Downforce = 10000;
 
 constexpr float LevellingTurnRate = 20;
+constexpr float TumblingTurnRate = 180;
 constexpr float LevellingSeconds = 0.3F;
 constexpr float LevelAngle = 1;
 
@@ -142,6 +143,8 @@ void CarStunts::ContinueLevelling() {
     _levelling->Elapsed += Clock::StepSeconds;
     const float left = 1 - Clamp01(_levelling->Elapsed / LevellingSeconds);
     _chassis.Body->TurnTo(Lerp(_levelling->To, _levelling->From, left * left));
+    // A corner that strikes the road on the way round must not throw the car over backwards.
+    if (_chassis.Body->AngularVelocity() < -TumblingTurnRate) _chassis.Body->SetAngularVelocity(0);
     if (left == 0) _levelling.reset();
 }
 

@@ -17,7 +17,7 @@ void RaceRewardPanel::Init(const LevelConfig& level) const {
         _seasonImage->Init(*season);
         _rewardName->SetText(season->Name);
     } else if (product) {
-        _productItem->Init(*product);
+        _productItem->Init(product);
         _rewardName->SetText(std::string(product->Name()));
     }
 }

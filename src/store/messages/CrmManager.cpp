@@ -38,7 +38,7 @@ void CrmManager::RunPass(bool fromLaunch) {
     _fromLaunch = fromLaunch;
     const auto next = std::ranges::find_if(_pending, [this](const CrmData& message) { return IsRelevant(message); });
     if (next == _pending.end()) return;
-    const CrmData message = *next;
+    const CrmData message = std::move(*next);
     _pending.erase(next);
 
     // The slash keeps a path such as "@elsewhere" from changing the host.
