@@ -6,6 +6,7 @@
 #include "core/account/IAccountManager.hpp"
 #include "drive/Autopilot.hpp"
 #include "drive/RaceShortcut.hpp"
+#include "drive/ScreenReader.hpp"
 #include "garage/IGarageManager.hpp"
 #include "lobby/popups/IPopupManager.hpp"
 #include "modes/career/ICareerManager.hpp"
@@ -101,11 +102,11 @@ private:
         constexpr int MostLooks = 400;
         Driver& driver = _game.Drive();
         for (int looks = 0, quiet = 0; quiet < QuietLooks; ++looks) {
-            if (looks == MostLooks) throw DriveError("something on the screen will not go away");
+            if (looks == MostLooks) throw DriveError("this will not go away:\n" + ScreenReader::Dump());
             driver.Wait(0.25);
             quiet = Autopilot::RaceScene() || _popups->IsVisiblePopup() ? 0 : quiet + 1;
             if (quiet > 0) continue;
-            std::ranges::any_of(std::array{"unlock", "star-up", "next", "close"},
+            std::ranges::any_of(std::array{"unlock", "star-up", "next", "CrmPopup/enter", "close"},
                                 [&](const char* button) { return driver.TapIfThere(button); });
         }
     }

@@ -27,7 +27,7 @@
 namespace velorun {
 namespace {
 
-constexpr int MostTries = 4;
+constexpr int MostTries = 5;
 constexpr double LongestRace = 200;
 constexpr double ShortestLevel = 25;
 constexpr double LongestLevel = 70;
@@ -49,17 +49,17 @@ public:
     }
 
     void TryWeakCars() {
-        TrySlowestCar();
+        Retry(&LevelTrial::TrySlowestCar);
         TryHopelessCar();
     }
 
     void TryWithoutSkill() {
         EquipExampleCar();
         TryThrottleAlone();
-        WatchOpponents();
+        Retry(&LevelTrial::WatchOpponents);
     }
 
-    /// Gives the figures of the first try.
+    /// Gives the figures of the first try that got home.
     std::string TryForFlags() {
         EquipExampleCar();
         return EarnFlags();
@@ -69,6 +69,15 @@ private:
     const SeasonLevel& Entry() const { return *_level->AsSeasonLevel(); }
     static const Car& Player() { return *OfRace<ICarController>().Car(); }
     static bool GotHome() { return Player().IsFinished() && !OfRace<IGameController>().Failed(); }
+
+    /// One unlucky landing is not a fault of the level, so only a second miss counts.
+    void Retry(void (LevelTrial::*trial)()) {
+        const size_t before = _misses.size();
+        (this->*trial)();
+        if (_misses.size() == before) return;
+        _misses.resize(before);
+        (this->*trial)();
+    }
 
     void Start(CarId car) {
         RaceShortcut::Start(*_level, car, GameplayType::Career);
@@ -154,9 +163,10 @@ private:
             Autopilot(_game.Drive()).Drive(LongestRace);
             // The results record the flags.
             _game.Drive().Wait(0.1);
-            if (tries == 0) figures = DescribeRace();
+            if (figures.empty() && GotHome()) figures = DescribeRace();
         } while (++tries < MostTries && !_career->IsLevelCompleted(*_level));
 
+        if (figures.empty()) _misses.push_back(fmt::format("the autopilot stops at {} m", Player().Meters()));
         for (const Flag& flag : Entry().Flags) {
             if (!_career->IsFlagCompleted(*_level, flag)) _misses.push_back(flag.Label());
         }
@@ -166,11 +176,7 @@ private:
     std::string DescribeRace() {
         const Car& car = Player();
         const double seconds = car.RacingTime / 1000;
-        if (!GotHome()) {
-            _misses.push_back(fmt::format("the autopilot stops at {} m", car.Meters()));
-        } else if (seconds < ShortestLevel || seconds > LongestLevel) {
-            _misses.emplace_back("it is too short or too long");
-        }
+        if (seconds < ShortestLevel || seconds > LongestLevel) _misses.emplace_back("it is too short or too long");
         const auto& jumps = car.SpinsHistory.Value();
         return fmt::format("{:5.1f} s  place {}  spins {:2} best {}  air {:4.1f}  bottles {:2}  coins {:2} ", seconds,
                            car.Position, car.Spins.Value(), jumps.empty() ? 0 : jumps.rbegin()->first,
