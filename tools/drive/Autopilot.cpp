@@ -44,7 +44,7 @@ float Speed(const Car& car) {
 /// A little more than a jump from here would cover, down to level road.
 float JumpLength(const Car& car) {
     const float lift = 10.5F + car.Specs.Handling().Value / 10;
-    const float climb = lift + car.Body().Velocity().y;
+    const float climb = lift + std::max(car.Body().Velocity().y, 0.F);
     const float fall = std::sqrt(climb * climb + 2 * PhysicsWorld::Gravity * std::max(car.Body().Position().y, 0.F));
     return (Speed(car) + lift) * (climb + fall) / PhysicsWorld::Gravity;
 }
