@@ -112,10 +112,10 @@ void GlobalDiInstaller::InstallBindings(Container& container) {
     container.Bind<TowersManager, ITowersManager>();
     container.Bind<AssetsManager, IAssetsManager>();
     container.Bind<GameUpdateManager>();
-    container.Bind<PromoCodesManager, IPromoCodesManager>();
-    container.Bind<SpecialEventsManager, ISpecialEventsManager>();
     container.Bind<MultiplayerManager, IMultiplayerManager>();
     container.Bind<MatchNetworkManager, IMatchNetworkManager>();
+    container.Bind<PromoCodesManager, IPromoCodesManager>();
+    container.Bind<SpecialEventsManager, ISpecialEventsManager>();
     container.Bind<RewardedRaceManager, IRewardedRaceManager>();
     container.Bind<LocalizationManager, ILocalizationManager>();
     container.Bind<PendingRewards, IPendingRewards>();
