@@ -1,6 +1,7 @@
 #include "core/account/IAccountManager.hpp"
 #include "core/config/LevelConfig.hpp"
 #include "drive/Autopilot.hpp"
+#include "engine/input/Input.hpp"
 #include "engine/physics/Collider.hpp"
 #include "engine/physics/RigidBody.hpp"
 #include "engine/scene/SceneManager.hpp"
@@ -162,6 +163,15 @@ TEST_F(DuelTest, BackRefundsAtAnyMomentOfTheSearch) {
     Relay.reset();
     Play("tap find-opponent\ntap car-Camry\ntap play\nuntil no-connection\ntap cancel-search");
     ExpectRefund();
+}
+
+TEST_F(DuelTest, NothingPausesTheRaceBehindTheSearch) {
+    Search();
+    Play("wait 0.5\nkey escape");
+    Get<Input>().Push(Input::BackgroundEvent{true});
+    PeerJoins();
+    PeerSendsItsCar();
+    Play("until GameUI\nkey escape\nuntil resume");
 }
 
 TEST_F(DuelTest, APeerWhoLeavesDuringTheCountdownCostsNothing) {

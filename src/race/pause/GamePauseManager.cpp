@@ -2,6 +2,7 @@
 
 #include "engine/input/Input.hpp"
 #include "lobby/popups/IPopupManager.hpp"
+#include "modes/duel/IMatchNetworkManager.hpp"
 #include "race/flow/IGameController.hpp"
 #include "race/hud/GameUI.hpp"
 #include "race/pause/GamePauseView.hpp"
@@ -23,7 +24,9 @@ void GamePauseManager::OnEscape() {
 }
 
 void GamePauseManager::Pause() {
-    if (_isPaused.Value()) return;
+    // Behind the search overlay a pause would go unseen, and hold this player on the line while the other drives off.
+    const bool searching = _match->IsReady().Value() && !_match->StartGame().Value();
+    if (searching || _isPaused.Value()) return;
     _isPaused.Set(true);
     _freeze->Hold();
     if (!_view) _view = _ui->AddView<GamePauseView>();

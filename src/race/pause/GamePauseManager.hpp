@@ -9,6 +9,7 @@ namespace velorun {
 class GamePauseView;
 class GameUI;
 class IGameController;
+class IMatchNetworkManager;
 class IPopupManager;
 class TimeFreeze;
 
@@ -25,6 +26,7 @@ private:
 
     Inject<GameUI> _ui;
     Inject<IGameController> _game;
+    Inject<IMatchNetworkManager> _match;
     Inject<IPopupManager> _popups;
     Inject<TimeFreeze> _freeze;
     Handle<GamePauseView> _view;
