@@ -7,6 +7,7 @@
 #include "modes/events/IDailyEventsManager.hpp"
 #include "modes/events/ISpecialEventsManager.hpp"
 #include "race/level/IAiOpponentController.hpp"
+#include "race/level/ICarController.hpp"
 
 namespace velorun {
 namespace {
@@ -121,6 +122,32 @@ TEST_F(EventsTest, ADailyEventIsPlayedToItsRewardWhichSurvivesAKillOnTheResults)
     ReturnTo("events-tile");
     EXPECT_EQ(Tokens(), tokens + 14);
     EXPECT_THAT(Counts("rookie_rush"), ElementsAre(2, 0));
+}
+
+TEST_F(EventsTest, ALentCarIsMaxedForOneTryAndNeverBecomesThePlayers) {
+    OverrideContent("tracks/Miami City/Miami City Level 5.track", "pace 170\nflat\npolice\n");
+    OverrideContent("config/daily_events/rookie_rush.json", R"({"TitleKey": "event_rookie_rush", "Tickets": 3,
+        "LevelConfig": "Miami City Level 5", "OpponentsData": {"Count": 1}, "AvailableCars": ["M3"],
+        "FreeTry": true, "UseMaxCar": true, "DontUseFuel": true,
+        "Missions": [{"Flags": [{"Goal": "FinishTheRace"}], "CurrencyReward": {"_amount": 1}}]})");
+    StartInLobby();
+    auto& garage = Get<IGarageManager>();
+    const CarSpecs::Spec rated = garage.GetCarSpec(CarId::M3, SpecType::TopSpeed);
+    const int tank = garage.GetFuel(CarId::M3);
+
+    Play("tap events-tile\ntap rookie_rush\ntap choose-ride\ntap car-M3\ntap play\nuntil retry 60");
+    EXPECT_EQ(Get<ICarController>().Car()->TopSpeed(), rated.MaxPro);
+    EXPECT_EQ(Get<IAiOpponentController>().Cars().at(0)->Config().Id, CarId::M3);
+
+    Play("tap retry\nuntil GameUI\nuntil retry 60");
+    EXPECT_EQ(Get<ICarController>().Car()->TopSpeed(), rated.Value);
+    EXPECT_EQ(garage.GetFuel(CarId::M3), tank);
+
+    Play("tap retry\nautopilot\nuntil goals-page");
+    ReturnTo("EventScreen");
+    EXPECT_EQ(garage.GetFuel(CarId::M3), tank - 1);
+    EXPECT_FALSE(garage.IsCarUnlocked(CarId::M3));
+    EXPECT_THAT(Counts("rookie_rush"), ElementsAre(1));
 }
 
 TEST_F(EventsTest, ShortTicketsCostNoFuelAndComeBackByWaitingWatchingOrPaying) {

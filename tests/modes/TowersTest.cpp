@@ -1,5 +1,6 @@
 #include "modes/ModeTest.hpp"
 #include "modes/towers/ITowersManager.hpp"
+#include "race/level/IAiOpponentController.hpp"
 
 namespace velorun {
 namespace {
@@ -70,6 +71,9 @@ TEST_F(TowersTest, AFloorIsRacedAndClaimedByTapsAndTheListFollows) {
     const auto tokens = Tokens();
     Play("tap towers-tile\ntap climb\ntap choose-ride\nuntil GarageScreen\nscroll car-G63");
     RaceWith("G63");
+    std::vector<CarId> rivals;
+    for (const Car* car : Get<IAiOpponentController>().Cars()) rivals.push_back(car->Config().Id);
+    EXPECT_EQ(rivals, Get<IGameManager>().TowerConfig->SelectedStage->Cars);
     ReturnTo("TowerScreen");
     Play("tap claim\nuntil RewardsPopup");
     ReturnTo("choose-ride");
