@@ -64,6 +64,31 @@ protected:
     int Races = 0;
 };
 
+TEST_F(GarageScreensTest, BackLeavesTheStoreFirstAndThenTheInnerStateBeneathIt) {
+    Unlock(Starter);
+    OpenStarter();
+    Account().AddCurrency(CurrencyType::Coin, 50'000);
+    Play("tap upgrade\nwait 0.4\ntap buy-upgrade\ntap coins\nuntil StoreScreen");
+    Owned().AddImportParts(Rarity::Common, SpecType::TopSpeed, 1);
+    Play("tap back\nuntil upgrade-panel\ntap slot-Common\ntap import\ngone ImportPartPopup\ntap back\nwait 0.4");
+    EXPECT_FALSE(Drive().Sees("upgrade-panel"));
+
+    Play("tap paint\nuntil part-Body\nwait 0.4\ntap part-Body\nwait 0.6\ntap coins\nuntil StoreScreen");
+    Play("tap back\nuntil PaintScreen\ntap back\nuntil part-Body");
+}
+
+TEST_F(GarageScreensTest, BrowsingFromTheTopBarCannotSwapTheCarChosenForARace) {
+    Unlock(Starter);
+    OpenGarage({.Selection = true, .AvailableCars = {Starter}});
+    Play("tap car-Camry\nuntil CarScreen\ntap garage\nuntil GarageScreen\nwait 0.4");
+    Play("tap car-Camry\nuntil CarScreen\nwait 0.4\ntap next-car");
+    ASSERT_NE(Get<IGameManager>().SelectedCarId, Starter);
+
+    Play("tap back\ntap back\nuntil play");
+    EXPECT_EQ(Get<IGameManager>().SelectedCarId, Starter);
+    EXPECT_FALSE(Drive().Sees("next-car"));
+}
+
 TEST_F(GarageScreensTest, ACarIsUnlockedUpgradedAndStarredUpByTaps) {
     OpenStarter();
     EXPECT_EQ(Actions(), "locked");

@@ -38,6 +38,7 @@ void CarScreen::Init(const std::any& parameters) {
     const auto* settings = std::any_cast<Settings>(&parameters);
     if (!settings) return;
     _settings = *settings;
+    _browsingOrder.assign(_garage->AvailableCars().begin(), _garage->AvailableCars().end());
     ShowCar(*_settings.CarConfig);
 }
 
@@ -46,7 +47,7 @@ void CarScreen::Prepare() {
     _inventory->CarUpdated().Subscribe(*this, [this](CarId id) {
         if (id != Id()) return;
         _carContainer->Repaint();
-        Fill();
+        if (GetNode().IsActiveInTree()) Fill();
     });
     _playButton->Clicked.Subscribe(*this, [this] { OnPlay(); });
     _skipButton->Clicked.Subscribe(*this, [this] { _fuelPanel->OpenRefillPopup(); });
@@ -56,6 +57,15 @@ void CarScreen::Prepare() {
     _paintButton->Clicked.Subscribe(
         *this, [this] { _screens->OpenScreen<PaintScreen>(PaintScreen::Settings{_settings.CarConfig}); });
     if (_options->Developer) InputExtensions::WhenUp(*this, Key::U, [this] { _garage->UseFuel(Id()); });
+}
+
+// The screens that were opened over this one may have selected another car, or sold parts for this one.
+void CarScreen::OnEnable() {
+    if (!_settings.CarConfig) return;
+    Fill();
+    if (!_isInUpgradeMode) return;
+    _upgradeContainer->Refresh();
+    TakeBackButton();
 }
 
 void CarScreen::ShowCar(const CarConfig& config) {
@@ -105,8 +115,8 @@ void CarScreen::ShowActions() {
     const bool starUp = _unlocked && enoughCards && !playable && _garage->IsStarToUpgrade(Id());
     const bool usable = _unlocked && !starUp;
 
-    _leftArrowButton->SetActive(_garage->AvailableCars().size() > 1);
-    _rightArrowButton->SetActive(_garage->AvailableCars().size() > 1);
+    _leftArrowButton->SetActive(_browsingOrder.size() > 1);
+    _rightArrowButton->SetActive(_browsingOrder.size() > 1);
     _lockedContainer->SetActive(!_unlocked);
     _unlockNewCarContainer->SetActive(!_unlocked && enoughCards);
     _starUpContainer->SetActive(starUp);
@@ -125,7 +135,7 @@ void CarScreen::SetCarRank() const {
 }
 
 void CarScreen::Browse(int step) {
-    const auto& cars = _garage->AvailableCars();
+    const auto& cars = _browsingOrder;
     const auto shown = std::ranges::find(cars, _settings.CarConfig);
     if (shown == cars.end()) return;
     const auto index = (std::distance(cars.begin(), shown) + step + std::ssize(cars)) % std::ssize(cars);
@@ -156,11 +166,15 @@ void CarScreen::EnterUpgradeMode(SpecItem& item) {
     if (!_unlocked) return;
     _upgradeContainer->Init(item);
     if (std::exchange(_isInUpgradeMode, true)) return;
-    _lobby->PriorityBackButtonAction = WhileAlive(*this, [this] { ExitUpgradeMode(); });
+    TakeBackButton();
     _browsing->SetActive(false);
     _upgradeContainer->SetActive(true);
     _animator->Play("enter_upgrade");
     _specsPanel->EnterUpgradeMode(item);
+}
+
+void CarScreen::TakeBackButton() {
+    _lobby->PriorityBackButtonAction = WhileAlive(*this, [this] { ExitUpgradeMode(); });
 }
 
 void CarScreen::ExitUpgradeMode() {

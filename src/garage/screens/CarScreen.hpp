@@ -36,6 +36,7 @@ public:
 
 private:
     void Prepare() override;
+    void OnEnable() override;
     CarId Id() const;
 
     void ShowCar(const CarConfig& config);
@@ -53,6 +54,7 @@ private:
 
     void UpgradeFirstSpec() { EnterUpgradeMode(*_specsPanel->SpecItems().front()); }
     void EnterUpgradeMode(SpecItem& item);
+    void TakeBackButton();
     void ExitUpgradeMode();
 
     Child<Animator> _animator{*this, "."};
@@ -92,6 +94,8 @@ private:
     Inject<GameOptions> _options;
 
     Settings _settings;
+    /// A copy, because another garage may be opened over this screen, and list cars that the race does not admit.
+    std::vector<const CarConfig*> _browsingOrder;
     Subscription _playPause;
     bool _unlocked = false;
     bool _isInUpgradeMode = false;

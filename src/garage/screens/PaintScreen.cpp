@@ -30,21 +30,29 @@ void PaintScreen::Init(const std::any& parameters) {
     });
 }
 
+void PaintScreen::OnEnable() {
+    _lobby->PriorityBackButtonAction = _stepBack;
+}
+
+void PaintScreen::SetStepBack(Action action) {
+    _lobby->PriorityBackButtonAction = _stepBack = std::move(action);
+}
+
 void PaintScreen::OpenParts() {
-    _lobby->PriorityBackButtonAction = {};
+    SetStepBack({});
     _partName->SetText(Localized("paint_choose_part"));
     Present(*_partsPanel);
 }
 
 void PaintScreen::OpenOptions(CarPartId part) {
-    _lobby->PriorityBackButtonAction = WhileAlive(*this, [this] { OpenParts(); });
+    SetStepBack(WhileAlive(*this, [this] { OpenParts(); }));
     _selectedPart = part;
     _partName->SetText(GetDescription(part));
     Present(*_optionsPanel);
 }
 
 void PaintScreen::OpenColor(ColorType type) {
-    _lobby->PriorityBackButtonAction = WhileAlive(*this, [this] { OpenOptions(_selectedPart); });
+    SetStepBack(WhileAlive(*this, [this] { OpenOptions(_selectedPart); }));
     const auto apply = [this](Color color) { _garage->SetColor(_settings.CarConfig->Id, _selectedPart, color); };
     if (type == ColorType::BaseColor) {
         _colorsPanel->Init(*_settings.CarConfig, _selectedPart, CurrentColor(), apply);

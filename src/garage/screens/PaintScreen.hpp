@@ -21,6 +21,10 @@ public:
     void Init(const std::any& parameters) override;
 
 private:
+    void OnEnable() override;
+    /// What Back does from now on. With no action it leaves the screen.
+    void SetStepBack(Action action);
+
     void OpenParts();
     void OpenOptions(CarPartId part);
     void OpenColor(ColorType type);
@@ -40,6 +44,7 @@ private:
     Inject<IGarageManager> _garage;
     Inject<ILobbyController> _lobby;
     Settings _settings;
+    Action _stepBack;
     CarPartId _selectedPart{};
     Paint::BasePanel* _shownPanel = nullptr;
 };

@@ -21,6 +21,8 @@ void LobbyController::Initialize() {
     _game->OnStartLoadingGame.Subscribe(*this, [this] { HideForRace(); });
     _game->OnGameUnloaded.Subscribe(*this, [this] { Restore(); });
     _screens->AllScreensClosed().Subscribe(*this, [this] { ShowHome(); });
+    // A hidden screen must not swallow Back. It sets its action again when it returns.
+    _screens->ScreenClosed().Subscribe(*this, [this](const auto& /*screen*/) { PriorityBackButtonAction = {}; });
     _messages->OpenScreen.Subscribe(*this, [this](const std::string& screen) { OpenScreen(screen, {}); });
     OnNextFrame(*this, [this] { _pending->ShowAll(); });
 }
