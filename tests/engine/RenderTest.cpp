@@ -116,6 +116,22 @@ TEST_F(PainterTest, SkippingClearAndOpaquePartsChangesNoPixel) {
     }
 }
 
+TEST_F(PainterTest, WhatLiesBehindAnOpaqueBandShowsEverywhereElse) {
+    const Image picture = Paint([&] {
+        for (const auto& [rect, color] : {std::pair{Whole, Red},
+                                          {{{0, 110}, {Side, 170}}, Green},
+                                          {{{0, 0}, {Side, 60}}, Blue},
+                                          {{{0, 0}, {Side - 20, 100}}, Green}}) {
+            Mesh mesh;
+            mesh.AddRect(rect, color);
+            painter.Draw(YUp, mesh);
+        }
+    });
+    for (const auto& [y, color] : {std::pair{29, Red}, {30, Green}, {90, Red}, {139, Red}, {140, Blue}, {199, Blue}}) {
+        EXPECT_THAT(picture.At(Side - 5, y), Looks(color)) << y;
+    }
+}
+
 TEST_F(PainterTest, MaterialsGreyAndOutline) {
     const auto sprite = Sprite::FromImage({Side, Side, Green});
     const Material grey(MaterialEffect::Grey);

@@ -1,5 +1,8 @@
 #include "engine/render/Painter.hpp"
 
+#include <optional>
+#include <ranges>
+#include <span>
 #include <utility>
 
 #include <SDL.h>
@@ -33,6 +36,11 @@ Vec2 Rounded(Vec2 point) {
     return {std::round(point.x), std::round(point.y)};
 }
 
+bool IsUprightRect(std::span<const SDL_Vertex> v) {
+    return v.size() == 4 && v[0].position.y == v[1].position.y && v[1].position.x == v[2].position.x &&
+           v[2].position.y == v[3].position.y && v[3].position.x == v[0].position.x;
+}
+
 }  // namespace
 
 struct Painter::Queue {
@@ -45,7 +53,17 @@ struct Painter::Queue {
         int FirstIndex = 0;
         int VertexCount = 0;
         int IndexCount = 0;
+        /// An opaque rectangle among them that is as wide as the picture.
+        std::optional<Rect> Wall;
     };
+
+    /// Clips away what a later wall will cover. Scenery is layer upon layer, so this is much of the lower half.
+    void HideBehindWalls(float bottom) {
+        for (Batch& batch : Batches | std::views::reverse) {
+            batch.Clip.max.y = std::min(batch.Clip.max.y, bottom);
+            if (batch.Wall && batch.Wall->max.y >= bottom) bottom = std::min(bottom, std::ceil(batch.Wall->min.y));
+        }
+    }
 
     std::vector<Batch> Batches;
     std::vector<SDL_Vertex> Vertices;
@@ -109,6 +127,8 @@ void Painter::Draw(const Transform& toPixels, const Mesh& mesh, const std::share
     for (const int index : mesh.Indices) indices.push_back(batch.VertexCount + index);
     batch.VertexCount += int(mesh.Vertices.size());
     batch.IndexCount += int(mesh.Indices.size());
+    const auto added = std::span(vertices).subspan(firstVertex);
+    if (solid && shown.Width() == _clips.front().Width() && mesh.Indices.size() == 6 && IsUprightRect(added)) batch.Wall = shown;
 }
 
 void Painter::PushClip(const Rect& pixels) {
@@ -127,7 +147,9 @@ void Painter::Flush() {
     SDL_Renderer* renderer = _renderer.get();
     const SDL_BlendMode premultiplied = PremultipliedBlend();
     auto& [batches, vertices, indices] = *_queue;
+    _queue->HideBehindWalls(_clips.front().max.y);
     for (const Queue::Batch& batch : batches) {
+        if (batch.Clip.IsEmpty()) continue;
         const SDL_Rect clip{int(batch.Clip.min.x), int(batch.Clip.min.y), int(batch.Clip.Width()),
                             int(batch.Clip.Height())};
         SDL_RenderSetClipRect(renderer, batch.Clip == _clips.front() ? nullptr : &clip);

@@ -1,6 +1,9 @@
 #include "engine/render/Window.hpp"
 
 #include <SDL.h>
+#ifdef __GLIBC__
+#include <malloc.h>
+#endif
 
 #include "engine/render/Painter.hpp"
 #include "engine/render/Sprite.hpp"
@@ -13,6 +16,15 @@ constexpr int MinHeight = 270;
 constexpr int IconSize = 128;
 constexpr int UsualRefreshRate = 60;
 constexpr const char* NoDisplay = "no display to open a window on: neither DISPLAY nor WAYLAND_DISPLAY leads to one";
+
+/// Left alone, glibc learns to keep large blocks for reuse, in a heap for each thread. Pictures are made on many
+/// threads and are soon freed, so that would hold on to about as much again as the game needs.
+void ReturnLargeBlocksWhenFreed() {
+#ifdef __GLIBC__
+    mallopt(M_MMAP_THRESHOLD, 128 << 10);
+    mallopt(M_TRIM_THRESHOLD, 2 << 20);
+#endif
+}
 
 SDL_Window* Open(const WindowOptions& options) {
     Uint32 flags = SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
@@ -28,6 +40,7 @@ SDL_Window* Open(const WindowOptions& options) {
 
 struct Window::Video {
     explicit Video(bool offscreen) {
+        ReturnLargeBlocksWhenFreed();
         if (offscreen) {
             SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "offscreen", SDL_HINT_OVERRIDE);
             SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");  // Nobody would read the quit event.

@@ -39,7 +39,8 @@ void CurlTransfer::Configure(bool loopback) {
     curl_easy_setopt(easy, CURLOPT_TIMEOUT_MS, static_cast<long>(_request.Timeout.count()));
     curl_easy_setopt(easy, CURLOPT_CONNECTTIMEOUT, ConnectSeconds);
     curl_easy_setopt(easy, CURLOPT_NOSIGNAL, 1L);
-    curl_easy_setopt(easy, CURLOPT_ACCEPT_ENCODING, "");
+    // Offered Brotli too, the server would spend longer compressing than sending.
+    curl_easy_setopt(easy, CURLOPT_ACCEPT_ENCODING, "gzip");
     curl_easy_setopt(easy, CURLOPT_ERRORBUFFER, _errorText.data());
     curl_easy_setopt(easy, CURLOPT_WRITEFUNCTION, &CurlTransfer::OnBody);
     curl_easy_setopt(easy, CURLOPT_WRITEDATA, this);
