@@ -128,7 +128,8 @@ void Painter::Draw(const Transform& toPixels, const Mesh& mesh, const std::share
     batch.VertexCount += int(mesh.Vertices.size());
     batch.IndexCount += int(mesh.Indices.size());
     const auto added = std::span(vertices).subspan(firstVertex);
-    if (solid && shown.Width() == _clips.front().Width() && mesh.Indices.size() == 6 && IsUprightRect(added)) batch.Wall = shown;
+    if (solid && shown.Width() == _clips.front().Width() && mesh.Indices.size() == 6 && IsUprightRect(added))
+        batch.Wall = shown;
 }
 
 void Painter::PushClip(const Rect& pixels) {

@@ -1,10 +1,37 @@
 #include "engine/render/Texture.hpp"
 
+#include <condition_variable>
+#include <mutex>
+#include <thread>
+
 #include <SDL.h>
 
 #include "engine/render/Window.hpp"
 
 namespace velorun {
+namespace {
+
+/// A race asks for a hundred pictures at once. Making more of them at a time than there are cores only costs memory.
+class Turn {
+public:
+    Turn() {
+        std::unique_lock lock(_mutex);
+        _freed.wait(lock, [] { return _free > 0; });
+        --_free;
+    }
+    ~Turn() {
+        const std::lock_guard lock(_mutex);
+        ++_free;
+        _freed.notify_one();
+    }
+
+private:
+    static inline std::mutex _mutex;
+    static inline std::condition_variable _freed;
+    static inline unsigned _free = std::max(std::thread::hardware_concurrency(), 2U);
+};
+
+}  // namespace
 
 Texture::Texture(int width, int height) : _width(width), _height(height), _handle(nullptr, SDL_DestroyTexture) {
     Write(0, 0, Image(width, height));
@@ -13,6 +40,7 @@ Texture::Texture(int width, int height) : _width(width), _height(height), _handl
 Texture::Texture(int width, int height, std::function<Image()> make)
     : _width(width), _height(height), _handle(nullptr, SDL_DestroyTexture) {
     _pending = std::async(std::launch::async, [make = std::move(make)] {
+        const Turn turn;
         Image image = make();
         Coverage coverage = Coverage::Of(image);
         return std::pair(std::move(image), std::move(coverage));
