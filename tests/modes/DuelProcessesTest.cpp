@@ -42,7 +42,8 @@ protected:
         const char* arguments[]{program.c_str(), "--data-dir", _folder.c_str(), "--rooms", rooms.c_str(),
                                 "--seed",        "7",          script.c_str(),  nullptr};
         ASSERT_EQ(posix_spawn(&_other, program.c_str(), nullptr, nullptr, const_cast<char**>(arguments), environ), 0);
-        Play(std::string(Pace) + SearchScript);
+        Play(Pace);
+        Play(SearchScript);
     }
 
     void ExpectOneWinner() {

@@ -57,7 +57,7 @@ TEST(TrackFileTest, AMistakeIsReportedWithItsLine) {
 
 TEST_F(TrackTest, EveryPieceCanBeDrivenWithTheCarInView) {
     Launch(EveryPiece);
-    OverrideContent("tracks/Miami City/Miami City Level 2.track", std::string("pace 390\n") + EveryPiece);
+    OverrideContent("tracks/Miami City/Miami City Level 2.track", fmt::format("pace 390\n{}", EveryPiece));
     Get<ISettingsManager>().CameraDistance().Set(Get<ISettingsManager>().MinCameraDistance());
     Drive().Resize({1024, 768});
 

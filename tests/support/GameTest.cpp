@@ -4,6 +4,7 @@
 #include <sstream>
 
 #include "core/localization/ILocalizationManager.hpp"
+#include "drive/Saves.hpp"
 #include "drive/Script.hpp"
 #include "engine/base/Files.hpp"
 #include "engine/scene/SceneManager.hpp"
@@ -32,9 +33,8 @@ Driver& GameTest::Start() {
 }
 
 Driver& GameTest::StartInLobby() {
-    Store("QXPRmmODKEMPol", R"({"IsPolicyAccepted":true})");
-    Store("QXFtuPPE", R"({"Played":true,"Rewarded":true})");
-    Store("QXCllsadrRMMMsak", R"({"ShownIds":["welcome"]})");
+    _driver.reset();
+    Saves::SkipFirstRun(Options.DataDir);
     Start().Until("Lobby");
     _driver->Wait(0.1);
     return *_driver;

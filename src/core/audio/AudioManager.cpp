@@ -29,6 +29,7 @@ void AudioManager::Initialize() {
     _settings->SoundVolume().Subscribe(*this, [this](float volume) {
         _view->SfxAudioSource->SetMute(Approximately(volume, 0));
         _view->SfxAudioSource->SetVolume(volume);
+        _view->MusicAudioSource->SetVolume(volume * _musicVolume);
     });
 }
 
@@ -38,7 +39,8 @@ void AudioManager::Play(AudioId id) {
         throw ContentError("config/AudioConfig.json", "no entry for " + std::string(EnumName(id)));
     const auto clip = Assets::Shared().Load<AudioClip>(audio->AudioClip);
     if (!audio->IsMusic) return PlayOneShot(clip, audio->PlaybackVolume);
-    _view->MusicAudioSource->SetVolume(audio->PlaybackVolume);
+    _musicVolume = audio->PlaybackVolume;
+    _view->MusicAudioSource->SetVolume(_settings->SoundVolume().Value() * _musicVolume);
     _view->MusicAudioSource->Play(clip, audio->Loop);
 }
 

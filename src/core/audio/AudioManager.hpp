@@ -51,6 +51,7 @@ private:
     Inject<SceneManager> _scenes;
     const AudioConfig* _config = nullptr;
     Handle<AudioView> _view;
+    float _musicVolume = 1;
 };
 
 }  // namespace velorun

@@ -1,6 +1,7 @@
 #include "lobby/frame/LobbyController.hpp"
 
 #include "core/account/IAccountManager.hpp"
+#include "core/audio/IAudioManager.hpp"
 #include "core/flow/IGameManager.hpp"
 #include "core/products/IPendingRewards.hpp"
 #include "garage/IGarageManager.hpp"
@@ -18,6 +19,7 @@ class SettingsScreen;
 
 void LobbyController::Initialize() {
     WireTopBar();
+    _audio->Play(AudioId::LobbyMusic);
     _game->OnStartLoadingGame.Subscribe(*this, [this] { HideForRace(); });
     _game->OnGameUnloaded.Subscribe(*this, [this] { Restore(); });
     _screens->AllScreensClosed().Subscribe(*this, [this] { ShowHome(); });
@@ -72,10 +74,12 @@ void LobbyController::HideForRace() {
     PriorityBackButtonAction = {};
     _screens->Close({TypeName<CarScreen>(), TypeName<GarageScreen>()});
     _ui->SetActive(false);
+    _audio->Play(AudioId::MainMusic);
 }
 
 void LobbyController::Restore() {
     _ui->SetActive(true);
+    _audio->Play(AudioId::LobbyMusic);
 }
 
 }  // namespace velorun

@@ -6,6 +6,7 @@
 namespace velorun {
 
 class IAccountManager;
+class IAudioManager;
 class ICrmManager;
 class IGameManager;
 class IGarageManager;
@@ -30,6 +31,7 @@ private:
     void Restore();
 
     Inject<IAccountManager> _account;
+    Inject<IAudioManager> _audio;
     Inject<ICrmManager> _messages;
     Inject<IGameManager> _game;
     Inject<IGarageManager> _garage;
