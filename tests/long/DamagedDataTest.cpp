@@ -12,6 +12,7 @@
 #include "engine/scene/SceneManager.hpp"
 #include "long/Damage.hpp"
 #include "long/LongTest.hpp"
+#include "modes/duel/IMultiplayerManager.hpp"
 #include "platform/preferences/IPreferenceStore.hpp"
 #include "platform/preferences/SqlitePreferenceStore.hpp"
 #include "race/flow/IGameController.hpp"
@@ -34,6 +35,8 @@ protected:
         StartRich();
         Race("Miami City Level 2", 120);
         Race("Miami City", 20);
+        Play("tap towers-tile\ntap climb\ntap choose-ride\ntap CarButton\ntap play\nautopilot\nwait 3");
+        Get<IMultiplayerManager>().UseTicket(1);
         Monkey(Drive()).Play(300);
         EXPECT_TRUE(FindWayHome());
         EnterPromoCode();

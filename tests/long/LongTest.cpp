@@ -26,7 +26,7 @@ const std::vector<std::vector<const char*>> Routes{
     {"garage", "inventory", "back", "CarButton", "paint"},
     {"events-tile", "DailyEventItem", "DailyEventItem"},
     {"special-tile", "stage-1"},
-    {"towers-tile", "climb"},
+    {"towers-tile", "climb", "choose-ride"},
     {"endless-tile"},
     {"duel-tile", "profile"},
     {"goals-tile", "claim"},
