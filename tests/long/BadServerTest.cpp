@@ -1,5 +1,6 @@
 #include "app/Game.hpp"
 #include "core/social/ISocialManager.hpp"
+#include "drive/Saves.hpp"
 #include "drive/ScreenReader.hpp"
 #include "lobby/frame/ILobbyController.hpp"
 #include "long/FickleWire.hpp"
@@ -21,8 +22,7 @@ protected:
     static constexpr auto FrozenFrame = 3s;
 
     BadServer() {
-        Store("QXPRmmODKEMPol", R"({"IsPolicyAccepted":true})");
-        Store("QXFtuPPE", R"({"Played":true,"Rewarded":true})");
+        Saves::SkipFirstRun(Options.DataDir);
         Options.Server = fmt::format("http://127.0.0.1:{}/velorun", _wire.Port());
         _game.emplace(Options);
     }
