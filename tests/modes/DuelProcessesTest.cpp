@@ -3,6 +3,7 @@
 #include <csignal>
 #include <fstream>
 
+#include <fmt/format.h>
 #include <spawn.h>
 #include <sys/wait.h>
 #include <unistd.h>

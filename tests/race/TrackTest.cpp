@@ -1,5 +1,7 @@
 // Tracks, the endless road, and what the camera shows of them.
 
+#include <fmt/format.h>
+
 #include "engine/render/world/Camera.hpp"
 #include "engine/render/world/SpriteRenderer.hpp"
 #include "engine/scene/SceneManager.hpp"
