@@ -14,19 +14,9 @@ void TierData::Describe(Archive& archive) {
     archive.Required("Color", Color);
 }
 
-Product RankReward::GetReward() const {
-    if (BlueprintReward.Amount > 0) return BlueprintReward;
-    if (ImportPartReward.Amount > 0) return ImportPartReward;
-    if (PackReward.Amount > 0) return PackReward;
-    return CurrencyReward;
-}
-
 void RankReward::Describe(Archive& archive) {
     archive.Required("Rank", Rank);
-    archive("BlueprintReward", BlueprintReward);
-    archive("ImportPartReward", ImportPartReward);
-    archive("PackReward", PackReward);
-    archive("CurrencyReward", CurrencyReward);
+    RewardChoice::Describe(archive);
     if (GetReward().Amount() == 0) archive.Fail("the reward is empty");
 }
 

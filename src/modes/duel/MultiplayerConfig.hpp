@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "core/products/Product.hpp"
+#include "core/products/RewardChoice.hpp"
 #include "engine/math/Color.hpp"
 
 namespace velorun {
@@ -22,16 +22,9 @@ struct TierData {
     void Describe(Archive& archive);
 };
 
-struct RankReward {
+struct RankReward : RewardChoice {
     /// The rating that earns it.
     int Rank = 0;
-    Blueprint BlueprintReward;
-    ImportPartCard ImportPartReward;
-    Pack PackReward;
-    Currency CurrencyReward;
-
-    /// The first of the four that has an amount.
-    Product GetReward() const;
 
     void Describe(Archive& archive);
 };
