@@ -8,8 +8,8 @@
 namespace velorun {
 namespace {
 
-constexpr size_t BudgetScreens = 8;
-constexpr size_t MinBudgetBytes = size_t{24} << 20;
+constexpr size_t BudgetScreens = 4;
+constexpr size_t MinBudgetBytes = size_t{12} << 20;
 
 /// A texture this much too small may still stand in for a moment.
 constexpr int StandInLevels = 2 * RasterLevel::PerOctave;

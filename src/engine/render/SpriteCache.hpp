@@ -18,7 +18,7 @@ public:
     /// `exact`, one of another size stands in for it until it is made.
     std::shared_ptr<Texture> Find(const SpritePtr& sprite, float scale, SpriteLook look, bool exact);
 
-    /// Lets go of the textures used longest ago, until the rest would fill a screen of that size eight times.
+    /// Lets go of the textures used longest ago, until the rest would fill a screen of that size four times.
     /// Those of this frame always stay.
     void EndFrame(Vec2 screenSize);
 

@@ -6,29 +6,43 @@
 
 #include <SDL.h>
 
+#include "engine/base/Allocator.hpp"
 #include "engine/render/Window.hpp"
 
 namespace velorun {
 namespace {
 
-/// A race asks for a hundred pictures at once. Making more of them at a time than there are cores only costs memory.
+/// A race asks for a hundred pictures at once. Each that is being made holds its drawing and its pixels twice, and
+/// the window's own drawing threads need the cores too, so a few are made at a time. They are made in the order they
+/// were asked for, which is the order they are drawn in, so each is handed over and let go of soon after it is made.
 class Turn {
 public:
-    Turn() {
+    static uint64_t Take() {
+        const std::lock_guard lock(_mutex);
+        return _issued++;
+    }
+
+    explicit Turn(uint64_t ticket) {
         std::unique_lock lock(_mutex);
-        _freed.wait(lock, [] { return _free > 0; });
+        _changed.wait(lock, [ticket] { return ticket == _served && _free > 0; });
+        ++_served;
         --_free;
+        _changed.notify_all();
     }
     ~Turn() {
         const std::lock_guard lock(_mutex);
         ++_free;
-        _freed.notify_one();
+        _changed.notify_all();
     }
 
 private:
+    static constexpr unsigned MaxTurns = 4;
+
     static inline std::mutex _mutex;
-    static inline std::condition_variable _freed;
-    static inline unsigned _free = std::max(std::thread::hardware_concurrency(), 2U);
+    static inline std::condition_variable _changed;
+    static inline uint64_t _issued = 0;
+    static inline uint64_t _served = 0;
+    static inline unsigned _free = std::clamp(std::thread::hardware_concurrency(), 2U, MaxTurns);
 };
 
 }  // namespace
@@ -39,12 +53,17 @@ Texture::Texture(int width, int height) : _width(width), _height(height), _handl
 
 Texture::Texture(int width, int height, std::function<Image()> make)
     : _width(width), _height(height), _handle(nullptr, SDL_DestroyTexture) {
-    _pending = std::async(std::launch::async, [make = std::move(make)] {
-        const Turn turn;
+    _pending = std::async(std::launch::async, [make = std::move(make), ticket = Turn::Take()] {
+        const Turn turn(ticket);
         Image image = make();
         Coverage coverage = Coverage::Of(image);
         return std::pair(std::move(image), std::move(coverage));
     });
+}
+
+Texture::~Texture() {
+    _handle.reset();
+    Allocator::Freed(Bytes());
 }
 
 bool Texture::IsReady() const {

@@ -20,6 +20,10 @@ public:
     /// Runs `make`, which must give an image of that size, on a thread of its own.
     Texture(int width, int height, std::function<Image()> make);
 
+    Texture(const Texture&) = delete;
+    Texture& operator=(const Texture&) = delete;
+    ~Texture();
+
     size_t Bytes() const { return size_t(_width) * size_t(_height) * sizeof(Pixel); }
 
     /// Whether drawing it would not have to wait.
