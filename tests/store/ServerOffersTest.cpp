@@ -1,9 +1,11 @@
 #include "engine/ui/Button.hpp"
+#include "garage/IGarageManager.hpp"
 #include "lobby/popups/IPopupManager.hpp"
 #include "lobby/popups/InputFieldPopup.hpp"
 #include "store/StoreFixture.hpp"
 #include "store/offers/ILobbyStoreHandler.hpp"
 #include "store/promo/IPromoCodesManager.hpp"
+#include "store/rise/IRiseStoreHandler.hpp"
 
 namespace velorun {
 namespace {
@@ -66,6 +68,22 @@ TEST_F(Offers, OneThatLeavesTheBannerWhileBeingPaidForIsStillDelivered) {
     EXPECT_EQ(Coins(), 700);
     Restart();
     EXPECT_THAT(Listed(), testing::IsEmpty());
+}
+
+TEST_F(Offers, TheStoreOpensWhenTheServerHasAnsweredAndSellsThemToo) {
+    ServeOffers({Offer("crate", 700, R"("AndroidProductId": "velorun.offer.pitcrew")")});
+    const std::string config = ReadFile(Options.ContentDir / "server/qx_config.json");
+    OverrideContent("server/qx_config.json", "{");
+    Start();
+    Drive().Wait(8);
+    EXPECT_FALSE(Shop().IsReady().Value());
+    EXPECT_EQ(Shop().RiseStoreHandler().GetRefreshCount(), 0) << "the departments are there from the start";
+
+    OverrideContent("server/qx_config.json", config);
+    ASSERT_TRUE(Drive().WaitFor([this] { return Shop().Initialized().Value(); }));
+    EXPECT_TRUE(Shop().IsReady().Value());
+    EXPECT_EQ(Shop().GetPrice("velorun.offer.pitcrew"), "$2.99");
+    EXPECT_EQ(Shop().GetPrice(StoreItemId::Tokens80), "$0.99");
 }
 
 TEST_F(Offers, ARewardedRacePaysOnlyForReachingTheFinish) {
@@ -133,6 +151,34 @@ TEST_F(Messages, FollowOneAnotherAndShowOnceOnesNeverReturn) {
 
     Restart();
     Play("until \"Browse\" 2");
+}
+
+TEST_F(Messages, WithOnlyOneEachReturnHomeBringsTheNextThatApplies) {
+    Serve(R"("ShowOnlyOneCrmItem": true, "CrmList": [
+        {"Id": "first", "ImageUrl": "/messages/welcome.png", "HasEnterButton": true, "ButtonText": "First",
+         "ShowType": 1},
+        {"Id": "later", "ImageUrl": "/messages/welcome.png", "HasEnterButton": true, "ButtonText": "Later",
+         "RequireGarageLevel": 3},
+        {"Id": "second", "ImageUrl": "/messages/welcome.png", "HasEnterButton": true, "ButtonText": "Second",
+         "ShowType": 1}])");
+    StartInLobby();
+    const auto returnHome = [this] { Play("tap profile\nuntil ProfileScreen\ntap back\nwait 2"); };
+    Play("tap \"First\"\nwait 2");
+    EXPECT_FALSE(Drive().Sees("CrmPopup"));
+    returnHome();
+    Play("tap \"Second\"");
+    returnHome();
+    EXPECT_FALSE(Drive().Sees("CrmPopup")) << "each shows once in a run, and the garage is below level 3";
+
+    auto& garage = Get<IGarageManager>();
+    garage.AddGaragePoints(garage.GetGarageLevelData(3).PointsNeeded);
+    Play("tap PackBuyPopup/close");  // the new garage level's pack
+    returnHome();
+    Play("tap \"Later\"");
+
+    Restart();
+    Play("tap \"First\"\nwait 2");
+    EXPECT_FALSE(Drive().Sees("CrmPopup"));
 }
 
 }  // namespace

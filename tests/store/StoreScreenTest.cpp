@@ -172,6 +172,12 @@ TEST_F(Store, EveryRiseSetIsSixDifferentCardsOfTheRightMix) {
         EXPECT_THAT(blueprints, testing::AnyOf(2, 3));
         EXPECT_GE(parts[Rarity::Common], 2);
         EXPECT_LE(parts[Rarity::Epic], 1);
+        if (parts[Rarity::Common] + blueprints == 6) {
+            const auto isPart = [](const RiseStoreItemData& card) {
+                return card.ProductType != ProductType::Blueprint;
+            };
+            EXPECT_TRUE(std::ranges::is_sorted(Rise().GetItems(), {}, isPart)) << "the cars come first, unshuffled";
+        }
     }
 }
 
