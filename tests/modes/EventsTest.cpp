@@ -1,6 +1,7 @@
 // Tickets, daily events and the special event.
 
 #include "core/products/IRewardManager.hpp"
+#include "engine/ui/Button.hpp"
 #include "modes/ModeTest.hpp"
 #include "modes/events/EventConfig.hpp"
 #include "modes/events/EventRecords.hpp"
@@ -181,7 +182,11 @@ TEST_F(EventsTest, CompletingAStageOpensTheNextOneOnTheLadderThatWasLeftWaiting)
                     R"({"Id": "tuatra", "Stages": [)" + stage + "," + stage + "]}");
     StartInLobby();
     const auto tokens = Tokens();
-    Play("tap special-tile\nuntil stage-2/locked\ntap stage-1");
+    Play("tap special-tile\nuntil stage-2/locked");
+    Drive().Until("stage-2/card").Get<Button>()->Clicked.Execute();
+    Drive().Wait(0.5);
+    EXPECT_FALSE(Drive().Sees("SpecialEventStageScreen"));
+    Play("tap stage-1");
     for (const bool opens : {false, true}) {
         Play("tap choose-ride");
         RaceWith("Tuatra");
