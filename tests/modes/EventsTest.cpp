@@ -176,6 +176,17 @@ TEST_F(EventsTest, ShortTicketsCostNoFuelAndComeBackByWaitingWatchingOrPaying) {
     EXPECT_TRUE(Special().IsTicketsFull());
 }
 
+TEST_F(EventsTest, TheFirstTapOnACardSelectsItAndTheSecondEntersIt) {
+    StartInLobby();
+    Play("tap events-tile\nuntil rookie_rush/enter");
+    EXPECT_EQ(Drive().Text("details/title"), "ROOKIE RUSH");
+    Play("tap test_drive\nuntil test_drive/enter\ngone rookie_rush/enter");
+    EXPECT_EQ(Drive().Text("details/title"), "TEST DRIVE");
+    EXPECT_FALSE(Drive().Sees("EventScreen"));
+    Play("wait 0.5\ntap test_drive\nuntil EventScreen");
+    EXPECT_EQ(Drive().Text("EventScreen/title"), "TEST DRIVE");
+}
+
 TEST_F(EventsTest, TheTicketsPanelShowsTheWaitOnlyWhileTicketsComeBack) {
     StartInLobby();
     Play("tap events-tile\ntap rookie_rush\nuntil EventScreen");
