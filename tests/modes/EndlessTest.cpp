@@ -60,5 +60,36 @@ TEST_F(EndlessTest, TheLastGoalPaysItsPacksOnceAndTheCycleStartsOver) {
     EXPECT_THAT(Stored(Key), testing::HasSubstr(R"("GoalIndex":0)"));
 }
 
+TEST_F(EndlessTest, AClaimDropsTheMetresBeyondItsGoalAndOnlyEndlessRacesCount) {
+    OverrideContent("config/EndlessRacesConfig.json", R"({"NeededFlags": 0,
+        "Levels": [{"Environment": "environments/Miami City"},
+                   {"Environment": "environments/Umbrel City", "ChapterNeeded": "Chapter 2"}],
+        "Goals": [{"Meters": 1000, "InOneRace": true, "RewardPack": {"_packId": "Standard", "_amount": 1}},
+                  {"Meters": 3000, "RewardPack": {"_packId": "Standard", "_amount": 1}}]})");
+    Store(Key, R"({"Meters":1500})");
+    StartInLobby();
+    Owner watcher;
+    int updates = 0;
+    Endless().Updated().Subscribe(watcher, [&] { ++updates; });
+    Play("tap endless-tile");
+    EXPECT_EQ(Drive().Text("goal-text"), "Drive 1,000 m");
+    EXPECT_EQ(Drive().Text("EndlessLevelItem#2/locked-text"), "OPENS WITH CHAPTER OPEN ROAD");
+
+    Endless().ClaimReward();
+    EXPECT_EQ(Endless().GetDrivenMeters(), 0);
+    EXPECT_EQ(Endless().GetGoal().Meters, 3000);
+    Endless().ClaimReward();
+    Endless().HandleRaceResults(Outcome(GameplayType::Career));
+    EXPECT_EQ(updates, 1);
+    Drive().Wait(0.1);
+    EXPECT_EQ(Drive().Text("goal-text"), "0 / 3,000 m");
+    EXPECT_FALSE(Drive().Sees("claim"));
+
+    // A first run on a road is its best, even at 0 m.
+    Get<IGameManager>().SelectedEnvironmentConfig = Endless().GetLevels()[1].Environment;
+    Endless().HandleRaceResults(Outcome(GameplayType::Endless));
+    EXPECT_THAT(Stored(Key), testing::HasSubstr(R"({"Name":"Umbrel City","Best":0})"));
+}
+
 }  // namespace
 }  // namespace velorun

@@ -1,6 +1,10 @@
 // Tickets, daily events and the special event.
 
+#include <fmt/format.h>
+
+#include "core/clock/ITimeService.hpp"
 #include "core/products/IRewardManager.hpp"
+#include "engine/ui/Button.hpp"
 #include "modes/ModeTest.hpp"
 #include "modes/events/EventConfig.hpp"
 #include "modes/events/EventRecords.hpp"
@@ -172,6 +176,109 @@ TEST_F(EventsTest, ShortTicketsCostNoFuelAndComeBackByWaitingWatchingOrPaying) {
     EXPECT_TRUE(Special().IsTicketsFull());
 }
 
+TEST_F(EventsTest, TheFirstTapOnACardSelectsItAndTheSecondEntersIt) {
+    StartInLobby();
+    Play("tap events-tile\nuntil rookie_rush/enter");
+    EXPECT_EQ(Drive().Text("details/title"), "ROOKIE RUSH");
+    Play("tap test_drive\nuntil test_drive/enter\ngone rookie_rush/enter");
+    EXPECT_EQ(Drive().Text("details/title"), "TEST DRIVE");
+    EXPECT_FALSE(Drive().Sees("EventScreen"));
+    Play("wait 0.5\ntap test_drive\nuntil EventScreen");
+    EXPECT_EQ(Drive().Text("EventScreen/title"), "TEST DRIVE");
+}
+
+TEST_F(EventsTest, TheTicketsPanelShowsTheWaitOnlyWhileTicketsComeBack) {
+    StartInLobby();
+    Play("tap events-tile\ntap rookie_rush\nuntil EventScreen");
+    // A fresh counter's first check moves the due time from the unset date to the next step, and keeps it full.
+    const DateTime now = Get<ITimeService>().Time();
+    EXPECT_GT(Daily().GetNextTicketTime(), now);
+    EXPECT_LE(Daily().GetNextTicketTime(), now.AddMinutes(10));
+    EXPECT_TRUE(Daily().IsTicketsFull());
+
+    Node& panel = Drive().Until("EventScreen/TicketsPanel");
+    const auto& button = *Drive().Until("EventScreen/add-tickets").Get<Button>();
+    EXPECT_EQ(panel.Ui().Size().x, 400);
+    EXPECT_FALSE(Drive().Sees("EventScreen/TicketsPanel/timer"));
+    EXPECT_FALSE(button.IsInteractable());
+
+    Daily().UseTickets(1);
+    Drive().Wait(0.1);
+    EXPECT_EQ(panel.Ui().Size().x, 1045);
+    EXPECT_EQ(Drive().Text("EventScreen/TicketsPanel/tickets"), "9/10");
+    EXPECT_TRUE(Drive().Sees("EventScreen/TicketsPanel/timer"));
+    EXPECT_TRUE(button.IsInteractable());
+    // Showing an event gives it no entry: only a race does.
+    EXPECT_THAT(Stored(DailyKey), Not(HasSubstr("rookie_rush")));
+}
+
+TEST_F(EventsTest, AStageOpensWhenEveryMissionBeforeItHasBeenCompletedAsOftenAsItCan) {
+    const auto mission = [](const char* goal, int count) {
+        return fmt::format(R"({{"Flags": [{{"Goal": "{}"}}], "Count": {}, "CurrencyReward": {{"_amount": 1}}}})", goal,
+                           count);
+    };
+    const auto stage = [](const std::string& missions) {
+        return R"({"TitleKey": "special_stage_1", "LevelConfig": "Miami City Level 5", "Missions": [)" + missions +
+               "]}";
+    };
+    OverrideContent(
+        "config/special_events/Stiletto Trials.json",
+        R"({"Id": "tuatra", "Stages": [)" +
+            stage(mission("FinishTheRace", 1) + "," + mission("WinTheRace", 2) + "," + mission("ShockWaves", 1)) + "," +
+            stage("") + "," + stage(mission("FinishTheRace", 1)) + "]}");
+    StartInLobby();
+    const SpecialEventConfig& event = Special().GetConfig("tuatra");
+    auto& game = Get<IGameManager>();
+    game.SpecialEventConfig = &event;
+    game.SpecialEventStageConfig = &event.Stages[0];
+    const auto race = [&](std::initializer_list<size_t> missions, double time, bool failed = false) {
+        Car& car = Outcome(GameplayType::SpecialEvent, 1, failed);
+        car.RacingTime = time;
+        Special().HandleRaceResults(car, FlagsOf(event.Stages[0], missions));
+    };
+
+    // The stage after one without missions is open from the start.
+    EXPECT_TRUE(Special().IsStageUnlocked(event, event.Stages[2]));
+    race({0, 1, 2}, 50'000, true);
+    EXPECT_EQ(Special().GetEventBestTime("tuatra", event.Stages[0]), 0);
+    const struct {
+        std::initializer_list<size_t> missions;
+        bool opens;
+    } races[]{{{1}, false}, {{0, 1}, false}, {{1}, false}, {{2}, true}};
+    for (const auto& each : races) {
+        race(each.missions, 40'000);
+        EXPECT_EQ(Special().IsStageUnlocked(event, event.Stages[1]), each.opens);
+    }
+    EXPECT_EQ(Special().GetEventCompletedMissionsCount("tuatra", 1, event.Stages[0].Missions[1]), 2);
+    EXPECT_EQ(Special().GetEventBestTime("tuatra", event.Stages[0]), 40'000);
+}
+
+TEST_F(EventsTest, AMissionRowShowsItsCountAndACallForStarsStandsBeforeIt) {
+    OverrideContent("config/daily_events/rookie_rush.json", R"({"TitleKey": "event_rookie_rush", "Tickets": 1,
+        "LevelConfig": "Miami City Level 5", "Missions": [
+        {"Flags": [{"Goal": "FinishTheRace"}, {"Goal": "UseCarWithStars", "Value": 3}], "Count": 3, "CurrencyReward": {"_amount": 1}},
+        {"Flags": [{"Goal": "WinTheRace"}, {"Goal": "UseCarWithStars", "Value": 1}], "Count": 3, "CurrencyReward": {"_amount": 1}},
+        {"Flags": [{"Goal": "ShockWaves"}], "Count": 3, "CurrencyReward": {"_amount": 1}}]})");
+    Store(DailyKey, R"({"Results": [{"Name": "rookie_rush", "CompletedMissions": [1, 2, 2, 2],
+        "EndDateTime": {"_dateTimeString": "01/05/2027 00:00:00"}}]})");
+    StartInLobby();
+    Play("tap events-tile\ntap rookie_rush\nuntil EventMissionNeededStarsContainer");
+    EXPECT_FALSE(Drive().Sees("EventMissionNeededStarsContainer#2"));
+    const struct {
+        bool progress, completed;
+        const char* count;
+    } rows[]{{false, false, "0/3"}, {true, false, "1/3"}, {false, true, "3"}};
+    for (size_t row = 0; row < std::size(rows); ++row) {
+        const std::string item = "EventMissionItem#" + std::to_string(row + 1);
+        EXPECT_EQ(Drive().Sees(item + "/progress"), rows[row].progress) << row;
+        EXPECT_EQ(Drive().Sees(item + "/completed"), rows[row].completed) << row;
+        const char* label = rows[row].completed  ? "/completed-count"
+                            : rows[row].progress ? "/progress-count"
+                                                 : "/start-count";
+        EXPECT_EQ(Drive().Text(item + label), rows[row].count) << row;
+    }
+}
+
 TEST_F(EventsTest, CompletingAStageOpensTheNextOneOnTheLadderThatWasLeftWaiting) {
     Shorten("Miami City", 5);
     const std::string stage = R"({"TitleKey": "special_stage_1", "Tickets": 2, "LevelConfig": "Miami City Level 5",
@@ -181,7 +288,11 @@ TEST_F(EventsTest, CompletingAStageOpensTheNextOneOnTheLadderThatWasLeftWaiting)
                     R"({"Id": "tuatra", "Stages": [)" + stage + "," + stage + "]}");
     StartInLobby();
     const auto tokens = Tokens();
-    Play("tap special-tile\nuntil stage-2/locked\ntap stage-1");
+    Play("tap special-tile\nuntil stage-2/locked");
+    Drive().Until("stage-2/card").Get<Button>()->Clicked.Execute();
+    Drive().Wait(0.5);
+    EXPECT_FALSE(Drive().Sees("SpecialEventStageScreen"));
+    Play("tap stage-1");
     for (const bool opens : {false, true}) {
         Play("tap choose-ride");
         RaceWith("Tuatra");

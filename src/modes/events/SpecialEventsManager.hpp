@@ -24,7 +24,8 @@ public:
     void HandleRaceResults(const Car& car, const std::vector<const Flag*>& completedFlags) override;
 
 private:
-    /// A blank entry for a stage that has never been raced.
+    /// A blank entry for a stage that has never been raced. Showing a stage writes nothing: as with the daily events,
+    /// only a race adds to the save.
     const SpecialEventStageData& ProgressOf(const SpecialEventConfig& config, const Stage& stage) const;
 
     std::vector<const SpecialEventConfig*> _configs;

@@ -37,6 +37,8 @@ void SpecialEventStageItem::Init(const SpecialEventStageConfig& stage, int numbe
     _button->SetInteractable(open);
     _click.Dispose();
     _click = _button->Clicked.Subscribe(*this, [this, &stage] {
+        // Asked again, for a press that does not come through the pointer.
+        if (!_specialEvents->IsStageUnlocked(*_gameManager->SpecialEventConfig, stage)) return;
         _screenManager->OpenScreen<SpecialEventStageScreen>(SpecialEventStageScreen::Settings{&stage});
     });
 }
