@@ -1,3 +1,7 @@
+#include <fmt/format.h>
+
+#include "engine/ui/Label.hpp"
+#include "lobby/widgets/ColorsConfig.hpp"
 #include "modes/ModeTest.hpp"
 #include "modes/towers/ITowersManager.hpp"
 #include "race/level/IAiOpponentController.hpp"
@@ -80,6 +84,28 @@ TEST_F(TowersTest, AFloorIsRacedAndClaimedByTapsAndTheListFollows) {
     EXPECT_EQ(Tokens(), tokens + 1);
     EXPECT_FALSE(Towers().Claiming());
     Play("tap back\ntap climb#2\nuntil TowerScreen/\"SPORT TOWER\"");
+}
+
+TEST_F(TowersTest, TheListStacksTheFloorsThatAreLeftAndLocksTheLaterTowers) {
+    Store("QXSSSTopppWmms", R"({"Towers":[{"Id":"Tower 1","CurrentStageIndex":1},)"
+                            R"({"Id":"Tower 2","CurrentStageIndex":5,"Completed":true}]})");
+    StartInLobby();
+    Play("tap towers-tile\nwait 0.5");
+    std::vector<std::string> floors;
+    for (int floor = 1; Drive().Sees(fmt::format("TowerLayoutItem#2/TowerFloor#{}", floor)); ++floor)
+        floors.push_back(Drive().Text(fmt::format("TowerLayoutItem#2/TowerFloor#{}/number", floor)));
+    EXPECT_THAT(floors, testing::ElementsAre("8", "7", "6"));
+    EXPECT_TRUE(Drive().Sees("TowerLayoutItem#2/TowerFloor#3/selected"));
+    EXPECT_FALSE(Drive().Sees("TowerLayoutItem#2/TowerFloor#2/selected"));
+    // The player's only car is far below the opponents of the second tower.
+    EXPECT_EQ(Drive().Until("TowerLayoutItem#2/TowerFloor#1/rank").Get<Label>()->GetColor(),
+              Get<ColorsConfig>().RedColor);
+
+    EXPECT_TRUE(Drive().Sees("TowerLayoutItem#3/tower-locked"));
+    EXPECT_FALSE(Drive().Sees("TowerLayoutItem#3/climb"));
+    Play("tap TowerLayoutItem#2/climb\nuntil TowerScreen\nwait 0.5");
+    EXPECT_TRUE(Drive().Sees("claim"));
+    EXPECT_FALSE(Drive().Sees("choose-ride"));
 }
 
 TEST_F(TowersTest, ScreensOpenWithNoCarAndWithASavedStageThatIsGone) {

@@ -10,7 +10,8 @@ namespace velorun {
 class IAccountManager;
 struct ColorsConfig;
 
-/// One score of the leaderboard screen. The template lists the first places' medals: `<medal color="coin"/>`.
+/// One score of the leaderboard screen (the special event's own board has the `LeaderboardItem`). The template lists
+/// the first places' medals: `<medal color="coin"/>`.
 class ScoreRow final : public Component {
 public:
     void Init(const LeaderboardScore& score, size_t index);

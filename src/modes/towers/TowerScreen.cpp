@@ -55,7 +55,10 @@ void TowerScreen::UpdateState() {
     _claimButton->SetActive(won && !collected);
     _nextButton->SetActive(!won);
     SetSelected(*_items[current]);
-    for (size_t i = 0; i < _items.size(); ++i) _items[i]->SetState(collected || i<current, i> current);
+    for (size_t i = 0; i < _items.size(); ++i) {
+        const bool passed = i < current;
+        _items[i]->SetState(collected || passed, i > current);
+    }
 }
 
 void TowerScreen::SetSelected(const TowerItem& item) {

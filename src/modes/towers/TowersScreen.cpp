@@ -32,6 +32,7 @@ void TowerLayoutItem::Init(const TowerConfig& tower, Action onPlay) {
 
 void TowersScreen::Prepare() {
     _infoPanel->OpenWith(*_infoButton);
+    // The tower's own screen lies over this one, so a claim there shows here on the way back.
     _towers->Updated().Subscribe(*this, [this] { BuildTowers(); });
     BuildTowers();
 }

@@ -95,6 +95,7 @@ void SeasonScreen::InitSelectedLevel(const LevelButton& button, bool scrollToIt)
     _recommendedRank->Init(_careerManager->GetRecommendedRank(level), CandidateCars(entry));
     _rewardContainer->Init(level);
     _goalsContainer->DestroyChildren();
+    _goalsContainer->SetActive(!entry.Flags.empty());
     for (const Flag& flag : entry.Flags) Instantiate<GoalItem>(*_goalsContainer).Init(flag);
     UpdateLeaderboardButton();
 
