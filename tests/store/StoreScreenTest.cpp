@@ -1,5 +1,6 @@
 #include <set>
 
+#include "core/clock/ITimeService.hpp"
 #include "core/preferences/IPreferencesService.hpp"
 #include "drive/ScreenReader.hpp"
 #include "engine/data/Archive.hpp"
@@ -131,6 +132,20 @@ TEST_F(Store, APackThatIsNotForSaleOffersOnlyTheOnesOwned) {
     for (const char* hidden : {"featured-rates", "blueprint-rates/Common", "part-rates/Common", "currency-rates"})
         EXPECT_FALSE(Drive().Sees(hidden)) << hidden;
     EXPECT_TRUE(Drive().Sees("part-rates")) << "it has cards, only no odds";
+}
+
+TEST_F(Store, APackWhoseTimeIsUpIsNoLongerSold) {
+    Enter(0, 1000);
+    const auto& time = Get<ITimeService>();
+    const DateTime end = Get<IPackManager>().GetPack(PackId::VoitureNoire).AvailabilityData.GetEndTime(time.Time());
+    Drive().Sleep((end - time.Time()).TotalSeconds());
+    Play("gone pack-VoitureNoire/ends 2");
+    EXPECT_FALSE(Drive().TapIfThere("pack-VoitureNoire/buy"));
+    EXPECT_FALSE(Drive().Sees("PackBuyPopup"));
+
+    Play("tap back\ntap shop\nuntil StoreScreen\nwait 0.5");
+    EXPECT_FALSE(Drive().Sees("pack-VoitureNoire"));
+    EXPECT_EQ(Tokens(), 1000);
 }
 
 TEST_F(Store, TheFreePackComesEveryFourHours) {
