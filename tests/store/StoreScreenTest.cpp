@@ -138,8 +138,9 @@ TEST_F(Store, APackWhoseTimeIsUpIsNoLongerSold) {
     Enter(0, 1000);
     const auto& time = Get<ITimeService>();
     const DateTime end = Get<IPackManager>().GetPack(PackId::VoitureNoire).AvailabilityData.GetEndTime(time.Time());
+    Play("tap pack-VoitureNoire/buy\nuntil PackBuyPopup/buy-one");
     Drive().Sleep((end - time.Time()).TotalSeconds());
-    Play("gone pack-VoitureNoire/ends 2");
+    Play("gone PackBuyPopup/for-tokens 2\ntap PackBuyPopup/close\ngone PackBuyPopup\ngone pack-VoitureNoire/ends 2");
     EXPECT_FALSE(Drive().TapIfThere("pack-VoitureNoire/buy"));
     EXPECT_FALSE(Drive().Sees("PackBuyPopup"));
 
