@@ -57,6 +57,17 @@ TEST_F(Offers, EachTapBuysTheOneOnScreenAndNoneIsSkipped) {
     EXPECT_THAT(Listed(), testing::ElementsAre("play"));
 }
 
+TEST_F(Offers, OnesToBeSeenOnceHaveTheirTurnAndGo) {
+    ServeOffers({Offer("once", 1, R"("ShowOnlyOnce": true)"), Offer("each", 1, R"("ShowOnlyOnceDuringSession": true)"),
+                 Offer("free", 1, R"("Price": 0)")});
+    StartInLobby();
+    Play("wait 10");
+    EXPECT_THAT(Listed(), testing::ElementsAre("free"));
+
+    Restart();
+    EXPECT_THAT(Listed(), testing::UnorderedElementsAre("each", "free"));
+}
+
 TEST_F(Offers, OneThatLeavesTheBannerWhileBeingPaidForIsStillDelivered) {
     ServeOffers({Offer("on", 700, R"("AndroidProductId": "velorun.offer.pitcrew", "ShowOnlyOnce": true)")});
     StartInLobby();

@@ -1,12 +1,17 @@
 #include <set>
 
+#include "core/clock/ITimeService.hpp"
+#include "core/preferences/IPreferencesService.hpp"
+#include "drive/ScreenReader.hpp"
 #include "engine/data/Archive.hpp"
 #include "garage/IGarageManager.hpp"
+#include "lobby/popups/IPopupManager.hpp"
 #include "store/StoreFixture.hpp"
 #include "store/ads/IAdsManager.hpp"
 #include "store/cardpacks/ICardPackStoreHandler.hpp"
 #include "store/packs/IPackManager.hpp"
 #include "store/packs/PackConfig.hpp"
+#include "store/popups/PackBuyPopup.hpp"
 #include "store/rise/IRiseStoreHandler.hpp"
 
 namespace velorun {
@@ -64,6 +69,24 @@ TEST_F(Store, ABundleIsSoldOnceAndSurvivesAKillBeforeItsReveal) {
     EXPECT_FALSE(Drive().Sees("welcome-bundle")) << "its week is over";
 }
 
+TEST_F(Store, TheLastBundleBoughtTakesItsShelfWithIt) {
+    StartInLobby();
+    const auto isAnywhere = [](std::string_view id) {
+        return !ScreenReader::Find(id, ScreenReader::Reach::AlsoScrolledAway).empty();
+    };
+    for (const char* tile : {"welcome-bundle", "starter-bundle", "lightning-bundle"})
+        Get<IPreferencesService>().Save(fmt::format("Bundle {}", tile), true);
+    Play("tap shop\nuntil StoreScreen\nwait 0.5");
+    EXPECT_TRUE(isAnywhere("bundle-store"));
+    EXPECT_TRUE(isAnywhere("nocturne-bundle"));
+    EXPECT_FALSE(isAnywhere("starter-bundle"));
+
+    Get<IPreferencesService>().Save("Bundle nocturne-bundle", true);
+    Play("tap back\ntap shop\nuntil StoreScreen\nwait 0.5");
+    EXPECT_FALSE(isAnywhere("bundle-store"));
+    EXPECT_TRUE(isAnywhere("rise-store"));
+}
+
 TEST_F(Store, CoinsCostTokens) {
     StartInLobby();
     SetBalances(0, 50);
@@ -86,6 +109,44 @@ TEST_F(Store, TenPacksArePaidForAndAllOpened) {
     Collect();
     EXPECT_EQ(Tokens(), 10);
     EXPECT_EQ(Get<IPackManager>().GetAvailablePacksCount(PackId::Gold), 0);
+}
+
+TEST_F(Store, APackThatIsNotForSaleOffersOnlyTheOnesOwned) {
+    OverrideContent("config/pack_config/GoldPack.json", R"({"Id": "Gold", "Price": 25, "GetType": "Buy",
+        "BgReference": "packs/Gold", "Blueprints": [{"_carId": "Camry", "_amount": 2}],
+        "ImportParts": [{"_rarity": "Common", "_specType": "Nitro", "_amount": 1}],
+        "BlueprintDropRates": [{"Rarity": "Rare", "Rate": 30}]})");
+    StartInLobby();
+    Get<IPopupManager>().ShowPopup<PackBuyPopup>([](PackBuyPopup& popup) { popup.Init(PackId::Gold); });
+    Play("until PackBuyPopup\nwait 0.5");
+    EXPECT_EQ(Drive().Text("PackBuyPopup/title"), "GOLD PACK");
+    EXPECT_FALSE(Drive().Sees("for-tokens"));
+    EXPECT_FALSE(Drive().Sees("open-free"));
+
+    Get<IPackManager>().AddPack(PackId::Gold, 2);
+    Play("until PackBuyPopup/\"FREE x2\" 0.1");
+    EXPECT_FALSE(Drive().Sees("for-tokens"));
+
+    Play("tap drop-rates\nuntil DropRatePopup\nwait 0.5");
+    EXPECT_EQ(Drive().Text("blueprint-rates/Rare/rate"), "30%");
+    for (const char* hidden : {"featured-rates", "blueprint-rates/Common", "part-rates/Common", "currency-rates"})
+        EXPECT_FALSE(Drive().Sees(hidden)) << hidden;
+    EXPECT_TRUE(Drive().Sees("part-rates")) << "it has cards, only no odds";
+}
+
+TEST_F(Store, APackWhoseTimeIsUpIsNoLongerSold) {
+    Enter(0, 1000);
+    const auto& time = Get<ITimeService>();
+    const DateTime end = Get<IPackManager>().GetPack(PackId::VoitureNoire).AvailabilityData.GetEndTime(time.Time());
+    Play("tap pack-VoitureNoire/buy\nuntil PackBuyPopup/buy-one");
+    Drive().Sleep((end - time.Time()).TotalSeconds());
+    Play("gone PackBuyPopup/for-tokens 2\ntap PackBuyPopup/close\ngone PackBuyPopup\ngone pack-VoitureNoire/ends 2");
+    EXPECT_FALSE(Drive().TapIfThere("pack-VoitureNoire/buy"));
+    EXPECT_FALSE(Drive().Sees("PackBuyPopup"));
+
+    Play("tap back\ntap shop\nuntil StoreScreen\nwait 0.5");
+    EXPECT_FALSE(Drive().Sees("pack-VoitureNoire"));
+    EXPECT_EQ(Tokens(), 1000);
 }
 
 TEST_F(Store, TheFreePackComesEveryFourHours) {

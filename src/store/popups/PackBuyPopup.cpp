@@ -71,8 +71,13 @@ std::string PackBuyPopup::Title() const {
 void PackBuyPopup::ShowButtons() {
     const PackGetType type = _config->GetType;
     const int inStock = _packs->GetAvailablePacksCount(_config->Id);
-    const bool isOnSale = std::ranges::count(_packs->GetStorePacks(), _config) > 0;
+    const bool isOnSale = IsOnSale();
     _buyButtons->SetActive(type == PackGetType::Buy && isOnSale && inStock == 0);
+    // Its time may run out while the popup is open.
+    _saleEnd.Dispose();
+    if (isOnSale)
+        _saleEnd = OnceWhen(
+            *this, [this] { return !IsOnSale(); }, [this] { ShowButtons(); });
     _adPanel->SetActive(type == PackGetType::Ad);
     _freePackTimerContainer->SetActive(type == PackGetType::HourlyPack);
     _freeButton->SetActive(inStock > 0);
@@ -84,6 +89,10 @@ void PackBuyPopup::ShowButtons() {
         SetTimer();
     }
     if (_config->Id == PackId::Ads && !_packs->IsAdPackAvailable()) Hide();
+}
+
+bool PackBuyPopup::IsOnSale() const {
+    return std::ranges::count(_packs->GetStorePacks(), _config) > 0;
 }
 
 void PackBuyPopup::SetTimer() {

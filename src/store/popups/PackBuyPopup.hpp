@@ -27,6 +27,8 @@ private:
     void Prepare() override;
     std::string Title() const;
     void ShowButtons();
+    /// Sold in the store, and now.
+    bool IsOnSale() const;
     void SetTimer();
     void Buy(int count) const;
     void OpenFree() const;
@@ -57,6 +59,7 @@ private:
     Inject<ITimeService> _time;
     const PackConfig* _config = nullptr;
     Subscription _countdown;
+    Subscription _saleEnd;
 };
 
 }  // namespace velorun

@@ -26,7 +26,7 @@ void PackStoreItem::Init(const PackConfig& config, const Action& onClick) {
 
     const bool isLimited = config.AvailabilityData.Type != AvailableType::EveryDay;
     _timerPanel->SetActive(isLimited);
-    if (isLimited) _timerPanel->Init(config.AvailabilityData.GetEndTime(_time->Time()));
+    if (isLimited) _timerPanel->Init(config.AvailabilityData.GetEndTime(_time->Time()), {}, [this] { EndSale(); });
 
     for (const Button* button : GetNode().GetAllInChildren<Button>()) button->Clicked.Subscribe(*this, onClick);
     _packs->Updated().Subscribe(*this, [this](PackId id) {
@@ -49,6 +49,12 @@ void PackStoreItem::Refresh() {
     _countdown.Dispose();
     _countdown = Interval(*this, 1, [this] { SetTimer(); });
     SetTimer();
+}
+
+void PackStoreItem::EndSale() const {
+    // In place, so that the shelf does not shift under the player's eyes. The next visit leaves the pack out.
+    _timerPanel->SetActive(false);
+    _buyButton->SetInteractable(false);
 }
 
 void PackStoreItem::SetTimer() {

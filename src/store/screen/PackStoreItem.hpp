@@ -19,6 +19,8 @@ public:
 private:
     void Refresh();
     void SetTimer();
+    /// The pack's time is up: it can no longer be bought.
+    void EndSale() const;
 
     Child<PackShowcase> _showcase{*this, "."};
     Child<TextWithMark> _nameText{*this, "name"};
