@@ -144,6 +144,19 @@ TEST_F(DuelTest, AFailureInTheLeadIsALossWithNoRetry) {
     EXPECT_EQ(Duel().Score(), 982);
 }
 
+TEST_F(DuelTest, QuittingARaceUnderWayLosesItAsAKillDoes) {
+    StartMatch();
+    Play("key escape\ntap exit-race\nuntil MultiplayerScreen\nwait 1\ntap home");
+    EXPECT_EQ(Duel().Score(), 982);
+
+    Peer.Disconnect();
+    StartMatch();
+    Restart();
+    EXPECT_EQ(Duel().Score(), 964);
+    Play("tap duel-tile\nwait 1");
+    EXPECT_EQ(Drive().Text("score"), "964");
+}
+
 TEST_F(DuelTest, ARaceGoesOnToItsEndWhenTheRelayDies) {
     StartMatch();
     Relay.reset();

@@ -33,6 +33,8 @@ public:
     virtual const RankReward* NextReward() const = 0;
     virtual const TierData& CurrentTier() const = 0;
 
+    /// The cars are off: until its result comes, the race counts as lost, also after a quit or a kill.
+    virtual void StakeRace(int opponentScore) = 0;
     /// Rates a two-player race. Only finishing it first is a win.
     virtual void HandleRaceResults(const Car& car, int opponentScore) = 0;
 };

@@ -57,6 +57,12 @@ void MatchNetworkManager::Disconnect() {
     CloseOverlay();
 }
 
+void MatchNetworkManager::RaceStarted() {
+    if (std::exchange(_raceStarted, true)) return;
+    const std::optional<MatchCarData>& opponent = _opponentData.Value();
+    _multiplayer->StakeRace(opponent ? opponent->Score : 0);
+}
+
 void MatchNetworkManager::Abandon() {
     if (!_connected || _raceStarted) return;
     Disconnect();

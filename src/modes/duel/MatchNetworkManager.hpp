@@ -32,7 +32,7 @@ public:
 
     void Connect() override;
     void Disconnect() override;
-    void RaceStarted() override { _raceStarted = true; }
+    void RaceStarted() override;
     void Abandon() override;
 
 private:

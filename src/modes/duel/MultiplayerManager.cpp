@@ -29,12 +29,16 @@ void MultiplayerRepository::Describe(Archive& archive) {
     archive("Tickets", Tickets);
     archive("Score", Score);
     archive("CollectedRewardsCount", CollectedRewardsCount);
-    if (std::min({Tickets, Score, CollectedRewardsCount}) < 0) archive.Fail("a count is negative");
+    archive("Forfeit", Forfeit);
+    if (std::min({Tickets, Score, CollectedRewardsCount, Forfeit}) < 0) archive.Fail("a count is negative");
 }
 
 void MultiplayerManager::Initialize() {
     Load();
     _config = &Assets::Shared().Config<MultiplayerConfig>("MultiplayerConfig");
+    // A race that the last run left unfinished, and one that the player quits.
+    SettleForfeit();
+    _game->OnGameUnloaded.Subscribe(*this, [this] { SettleForfeit(); });
 }
 
 void MultiplayerManager::SaveAndTell() {
@@ -77,8 +81,21 @@ const TierData& MultiplayerManager::CurrentTier() const {
     return *std::prev(std::ranges::upper_bound(Tiers(), Score(), {}, &TierData::Rank));
 }
 
+void MultiplayerManager::SettleForfeit() {
+    if (_repository.Forfeit == 0) return;
+    _repository.Score = std::max(Score() - std::exchange(_repository.Forfeit, 0), 0);
+    SaveAndTell();
+}
+
+void MultiplayerManager::StakeRace(int opponentScore) {
+    SettleForfeit();
+    _repository.Forfeit = -RatingChange(Score(), opponentScore, false);
+    Save();
+}
+
 void MultiplayerManager::HandleRaceResults(const Car& car, int opponentScore) {
     if (_game->GameplayType != GameplayType::Multiplayer) return;
+    _repository.Forfeit = 0;
     const bool won = car.Position == 1 && !car.Failed;
     _repository.Score = std::max(Score() + RatingChange(Score(), opponentScore, won), 0);
     SaveAndTell();

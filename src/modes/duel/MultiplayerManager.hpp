@@ -13,6 +13,8 @@ struct MultiplayerRepository {
     int Tickets = 3;
     int Score = 0;
     int CollectedRewardsCount = 0;
+    /// What the race under way costs if it never comes to its result: a player who quits loses as a loser would.
+    int Forfeit = 0;
 
     void Describe(Archive& archive);
 };
@@ -39,10 +41,13 @@ public:
     const RankReward* NextReward() const override;
     const TierData& CurrentTier() const override;
 
+    void StakeRace(int opponentScore) override;
     void HandleRaceResults(const Car& car, int opponentScore) override;
 
 private:
     void SaveAndTell();
+    /// Takes what a race that was left unfinished costs.
+    void SettleForfeit();
 
     Inject<IGameManager> _game;
     Inject<IPendingRewards> _pendingRewards;
