@@ -178,6 +178,22 @@ TEST_F(DuelTest, BackRefundsAtAnyMomentOfTheSearch) {
     ExpectRefund();
 }
 
+TEST_F(DuelTest, ASearchThatTheGameLeavesBeforeTheStartIsRefunded) {
+    Search();
+    PeerJoins();
+    PeerSendsItsCar();
+    Play("until GameIntroView\nkey escape\ntap exit-race");
+    ExpectRefund();
+
+    Peer.Disconnect();
+    Play("tap home");
+    Search();
+    Restart();
+    ExpectRefund();
+    Restart();
+    EXPECT_EQ(Duel().AvailableTickets(), 3);
+}
+
 TEST_F(DuelTest, NothingPausesTheRaceBehindTheSearch) {
     Search();
     Play("wait 0.5\nkey escape");

@@ -9,7 +9,6 @@ namespace velorun {
 
 class IAccountManager;
 class IGameManager;
-class IGarageManager;
 class ILocalizationManager;
 class IMultiplayerManager;
 class IPopupManager;
@@ -50,7 +49,6 @@ private:
     Inject<IGameManager> _game;
     Inject<IMultiplayerManager> _multiplayer;
     Inject<IAccountManager> _account;
-    Inject<IGarageManager> _garage;
     Inject<IPopupManager> _popups;
     Inject<ILocalizationManager> _texts;
     Inject<SceneManager> _scenes;

@@ -5,6 +5,7 @@
 #include "core/flow/IGameManager.hpp"
 #include "core/products/IPendingRewards.hpp"
 #include "engine/assets/Assets.hpp"
+#include "garage/IGarageManager.hpp"
 #include "lobby/popups/IPopupManager.hpp"
 #include "race/car/Car.hpp"
 #include "store/rewards/RewardsPopup.hpp"
@@ -30,13 +31,15 @@ void MultiplayerRepository::Describe(Archive& archive) {
     archive("Score", Score);
     archive("CollectedRewardsCount", CollectedRewardsCount);
     archive("Forfeit", Forfeit);
+    archive("SearchCar", SearchCar);
     if (std::min({Tickets, Score, CollectedRewardsCount, Forfeit}) < 0) archive.Fail("a count is negative");
 }
 
 void MultiplayerManager::Initialize() {
     Load();
     _config = &Assets::Shared().Config<MultiplayerConfig>("MultiplayerConfig");
-    // A race that the last run left unfinished, and one that the player quits.
+    // What the last run left unfinished: a search, or a race.
+    if (_repository.SearchCar) EndSearch(true);
     SettleForfeit();
     _game->OnGameUnloaded.Subscribe(*this, [this] { SettleForfeit(); });
 }
@@ -85,6 +88,20 @@ void MultiplayerManager::SettleForfeit() {
     if (_repository.Forfeit == 0) return;
     _repository.Score = std::max(Score() - std::exchange(_repository.Forfeit, 0), 0);
     SaveAndTell();
+}
+
+void MultiplayerManager::BeginSearch(CarId car) {
+    _repository.SearchCar = car;
+    Save();
+}
+
+void MultiplayerManager::EndSearch(bool refund) {
+    const std::optional<CarId> car = std::exchange(_repository.SearchCar, {});
+    if (refund && car) {
+        _garage->AddFuel(*car);
+        AddTicket(1);
+    }
+    Save();
 }
 
 void MultiplayerManager::StakeRace(int opponentScore) {

@@ -6,6 +6,7 @@
 namespace velorun {
 
 class IGameManager;
+class IGarageManager;
 class IPendingRewards;
 class IPopupManager;
 
@@ -15,6 +16,8 @@ struct MultiplayerRepository {
     int CollectedRewardsCount = 0;
     /// What the race under way costs if it never comes to its result: a player who quits loses as a loser would.
     int Forfeit = 0;
+    /// The car of a search that has not come to a race. A game that ends meanwhile returns its ticket and fuel.
+    std::optional<CarId> SearchCar;
 
     void Describe(Archive& archive);
 };
@@ -41,6 +44,8 @@ public:
     const RankReward* NextReward() const override;
     const TierData& CurrentTier() const override;
 
+    void BeginSearch(CarId car) override;
+    void EndSearch(bool refund) override;
     void StakeRace(int opponentScore) override;
     void HandleRaceResults(const Car& car, int opponentScore) override;
 
@@ -50,6 +55,7 @@ private:
     void SettleForfeit();
 
     Inject<IGameManager> _game;
+    Inject<IGarageManager> _garage;
     Inject<IPendingRewards> _pendingRewards;
     Inject<IPopupManager> _popups;
     const MultiplayerConfig* _config = nullptr;
