@@ -25,6 +25,8 @@ constexpr auto LogTag = "<color=#00ff00>MatchNetworkManager</color>";
 void MatchNetworkManager::Initialize() {
     _rooms->Joined.Subscribe(*this, [this] { OnJoinedRoom(); });
     _rooms->EventReceived.Subscribe(*this, [this](const RoomEvent& event) { OnEvent(event); });
+    _rooms->PlayerEntered.Subscribe(
+        *this, [](const RoomPlayer& player) { Log::Debug("{} player {} entered the room", LogTag, player.Number); });
     _rooms->PlayerLeft.Subscribe(*this, [this] { OnPlayerLeftRoom(); });
     _rooms->Disconnected.Subscribe(*this, [this](DisconnectCause cause) { OnDisconnected(cause); });
 
