@@ -144,6 +144,19 @@ TEST_F(DuelTest, AFailureInTheLeadIsALossWithNoRetry) {
     EXPECT_EQ(Duel().Score(), 982);
 }
 
+TEST_F(DuelTest, QuittingARaceUnderWayLosesItAsAKillDoes) {
+    StartMatch();
+    Play("key escape\ntap exit-race\nuntil MultiplayerScreen\nwait 1\ntap home");
+    EXPECT_EQ(Duel().Score(), 982);
+
+    Peer.Disconnect();
+    StartMatch();
+    Restart();
+    EXPECT_EQ(Duel().Score(), 964);
+    Play("tap duel-tile\nwait 1");
+    EXPECT_EQ(Drive().Text("score"), "964");
+}
+
 TEST_F(DuelTest, ARaceGoesOnToItsEndWhenTheRelayDies) {
     StartMatch();
     Relay.reset();
@@ -163,6 +176,22 @@ TEST_F(DuelTest, BackRefundsAtAnyMomentOfTheSearch) {
     Relay.reset();
     Play("tap find-opponent\ntap car-Camry\ntap play\nuntil no-connection\ntap cancel-search");
     ExpectRefund();
+}
+
+TEST_F(DuelTest, ASearchThatTheGameLeavesBeforeTheStartIsRefunded) {
+    Search();
+    PeerJoins();
+    PeerSendsItsCar();
+    Play("until GameIntroView\nkey escape\ntap exit-race");
+    ExpectRefund();
+
+    Peer.Disconnect();
+    Play("tap home");
+    Search();
+    Restart();
+    ExpectRefund();
+    Restart();
+    EXPECT_EQ(Duel().AvailableTickets(), 3);
 }
 
 TEST_F(DuelTest, NothingPausesTheRaceBehindTheSearch) {

@@ -100,6 +100,23 @@ TEST_F(GoalsTest, ClaimsPayOnceAndTheFirstOneWithEnoughGoalsBringsTheCombo) {
     EXPECT_EQ(Get<IGarageManager>().GetCarData(CarId::Jesko)->AvailableCards, 2);
 }
 
+TEST_F(GoalsTest, OnceTheComboCarNeedsNoMoreBlueprintsTheComboPaysTokens) {
+    OverrideContent("config/DailyGoalsConfig.json", R"({"ComboRewardCar": "Camry", "BlueprintCount": 2,
+        "TokensAfter": 15, "ComboCount": 1, "Goals": [{"Goal": "UpgradeCars"}]})");
+    Store("YWHdikePuNqjv", R"({"Cars":[{"Id":0,"Stars":3}]})");
+    StartInLobby();
+    const auto tokens = Tokens();
+    Goals().AddGoalValue(DailyGoal::UpgradeCars, 1);
+    Play("tap goals-tile\nuntil combo-large\ngone car");
+    EXPECT_EQ(Drive().Text("info"), "You have all its blueprints, so the combo now pays tokens.");
+    EXPECT_EQ(Drive().Text("combo-amount"), "x15");
+
+    Play("tap UpgradeCars/claim\nuntil RewardsPopup");
+    ReturnTo("combo-collected");
+    EXPECT_EQ(Tokens(), tokens + 5 + 15);
+    EXPECT_EQ(Get<IGarageManager>().GetCarData(CarId::Camry)->AvailableCards, 0);
+}
+
 TEST_F(GoalsTest, MidnightClearsTheOldDayButNotWhatIsDoneAfterIt) {
     StartInLobby();
     Goals().AddGoalValue(DailyGoal::UpgradeCars, 1);

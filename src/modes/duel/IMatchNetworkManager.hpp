@@ -26,7 +26,7 @@ public:
     /// Starts a search, behind an overlay. Only for a two-player race.
     virtual void Connect() = 0;
     virtual void Disconnect() = 0;
-    /// The cars are off: from here on nothing is refunded.
+    /// The cars are off: from here on nothing is refunded, and leaving costs the race.
     virtual void RaceStarted() = 0;
     /// Gives up a match that has not started: back to the lobby, with the ticket and the fuel returned.
     virtual void Abandon() = 0;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/config/CarId.hpp"
 #include "engine/reactive/ReactiveCommand.hpp"
 #include "modes/duel/MultiplayerConfig.hpp"
 
@@ -33,6 +34,12 @@ public:
     virtual const RankReward* NextReward() const = 0;
     virtual const TierData& CurrentTier() const = 0;
 
+    /// A search with this car has begun. Should the game stop before the search ends, the next start refunds it.
+    virtual void BeginSearch(CarId car) = 0;
+    /// With `refund`, gives back the ticket and the car's fuel.
+    virtual void EndSearch(bool refund) = 0;
+    /// The cars are off: until its result comes, the race counts as lost, also after a quit or a kill.
+    virtual void StakeRace(int opponentScore) = 0;
     /// Rates a two-player race. Only finishing it first is a win.
     virtual void HandleRaceResults(const Car& car, int opponentScore) = 0;
 };

@@ -7,7 +7,6 @@
 #include "engine/base/Log.hpp"
 #include "engine/base/Random.hpp"
 #include "engine/scene/SceneManager.hpp"
-#include "garage/IGarageManager.hpp"
 #include "lobby/popups/IPopupManager.hpp"
 #include "lobby/popups/MessagePopup.hpp"
 #include "modes/duel/IMultiplayerManager.hpp"
@@ -26,12 +25,14 @@ constexpr auto LogTag = "<color=#00ff00>MatchNetworkManager</color>";
 void MatchNetworkManager::Initialize() {
     _rooms->Joined.Subscribe(*this, [this] { OnJoinedRoom(); });
     _rooms->EventReceived.Subscribe(*this, [this](const RoomEvent& event) { OnEvent(event); });
+    _rooms->PlayerEntered.Subscribe(
+        *this, [](const RoomPlayer& player) { Log::Debug("{} player {} entered the room", LogTag, player.Number); });
     _rooms->PlayerLeft.Subscribe(*this, [this] { OnPlayerLeftRoom(); });
     _rooms->Disconnected.Subscribe(*this, [this](DisconnectCause cause) { OnDisconnected(cause); });
 
     _startGame.WhenTrue(*this, [this] { CloseOverlay(); });
-    _game->OnGameUnloaded.Subscribe(*this, [this] { Disconnect(); });
-    // Starting over at the loading scene takes the race away without a word.
+    // Leaving in the countdown, or starting over at the loading scene, takes the race away before it starts.
+    _game->OnGameUnloaded.Subscribe(*this, [this] { _raceStarted ? Disconnect() : Abandon(); });
     _scenes->SceneLoaded.Subscribe(*this, [this] {
         if (_game->IsLoading) _raceStarted ? Disconnect() : Abandon();
     });
@@ -43,6 +44,7 @@ void MatchNetworkManager::Connect() {
     const int level = Random::Shared().Range(0, int(_multiplayer->Levels().size()));
     _rooms->JoinRandomOrCreateRoom(_account->Name().Value(), {.MaxPlayers = 2, .Properties = {{LevelProperty, level}}});
     _overlay = Instantiate<SearchingOpponentView>("SearchingForOpponentView", _scenes->Root());
+    _multiplayer->BeginSearch(_game->SelectedCarId);
 }
 
 void MatchNetworkManager::Disconnect() {
@@ -57,12 +59,18 @@ void MatchNetworkManager::Disconnect() {
     CloseOverlay();
 }
 
+void MatchNetworkManager::RaceStarted() {
+    if (std::exchange(_raceStarted, true)) return;
+    const std::optional<MatchCarData>& opponent = _opponentData.Value();
+    _multiplayer->EndSearch(false);
+    _multiplayer->StakeRace(opponent ? opponent->Score : 0);
+}
+
 void MatchNetworkManager::Abandon() {
     if (!_connected || _raceStarted) return;
     Disconnect();
     _game->ExitGame(true);
-    _multiplayer->AddTicket(1);
-    _garage->AddFuel(_game->SelectedCarId);
+    _multiplayer->EndSearch(true);
 }
 
 void MatchNetworkManager::CallOff(std::string_view reasonKey) {

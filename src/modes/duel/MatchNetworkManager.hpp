@@ -9,7 +9,6 @@ namespace velorun {
 
 class IAccountManager;
 class IGameManager;
-class IGarageManager;
 class ILocalizationManager;
 class IMultiplayerManager;
 class IPopupManager;
@@ -32,7 +31,7 @@ public:
 
     void Connect() override;
     void Disconnect() override;
-    void RaceStarted() override { _raceStarted = true; }
+    void RaceStarted() override;
     void Abandon() override;
 
 private:
@@ -50,7 +49,6 @@ private:
     Inject<IGameManager> _game;
     Inject<IMultiplayerManager> _multiplayer;
     Inject<IAccountManager> _account;
-    Inject<IGarageManager> _garage;
     Inject<IPopupManager> _popups;
     Inject<ILocalizationManager> _texts;
     Inject<SceneManager> _scenes;

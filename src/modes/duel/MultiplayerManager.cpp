@@ -5,6 +5,7 @@
 #include "core/flow/IGameManager.hpp"
 #include "core/products/IPendingRewards.hpp"
 #include "engine/assets/Assets.hpp"
+#include "garage/IGarageManager.hpp"
 #include "lobby/popups/IPopupManager.hpp"
 #include "race/car/Car.hpp"
 #include "store/rewards/RewardsPopup.hpp"
@@ -29,12 +30,18 @@ void MultiplayerRepository::Describe(Archive& archive) {
     archive("Tickets", Tickets);
     archive("Score", Score);
     archive("CollectedRewardsCount", CollectedRewardsCount);
-    if (std::min({Tickets, Score, CollectedRewardsCount}) < 0) archive.Fail("a count is negative");
+    archive("Forfeit", Forfeit);
+    archive("SearchCar", SearchCar);
+    if (std::min({Tickets, Score, CollectedRewardsCount, Forfeit}) < 0) archive.Fail("a count is negative");
 }
 
 void MultiplayerManager::Initialize() {
     Load();
     _config = &Assets::Shared().Config<MultiplayerConfig>("MultiplayerConfig");
+    // What the last run left unfinished: a search, or a race.
+    if (_repository.SearchCar) EndSearch(true);
+    SettleForfeit();
+    _game->OnGameUnloaded.Subscribe(*this, [this] { SettleForfeit(); });
 }
 
 void MultiplayerManager::SaveAndTell() {
@@ -77,8 +84,35 @@ const TierData& MultiplayerManager::CurrentTier() const {
     return *std::prev(std::ranges::upper_bound(Tiers(), Score(), {}, &TierData::Rank));
 }
 
+void MultiplayerManager::SettleForfeit() {
+    if (_repository.Forfeit == 0) return;
+    _repository.Score = std::max(Score() - std::exchange(_repository.Forfeit, 0), 0);
+    SaveAndTell();
+}
+
+void MultiplayerManager::BeginSearch(CarId car) {
+    _repository.SearchCar = car;
+    Save();
+}
+
+void MultiplayerManager::EndSearch(bool refund) {
+    const std::optional<CarId> car = std::exchange(_repository.SearchCar, {});
+    if (refund && car) {
+        _garage->AddFuel(*car);
+        AddTicket(1);
+    }
+    Save();
+}
+
+void MultiplayerManager::StakeRace(int opponentScore) {
+    SettleForfeit();
+    _repository.Forfeit = -RatingChange(Score(), opponentScore, false);
+    Save();
+}
+
 void MultiplayerManager::HandleRaceResults(const Car& car, int opponentScore) {
     if (_game->GameplayType != GameplayType::Multiplayer) return;
+    _repository.Forfeit = 0;
     const bool won = car.Position == 1 && !car.Failed;
     _repository.Score = std::max(Score() + RatingChange(Score(), opponentScore, won), 0);
     SaveAndTell();

@@ -6,6 +6,7 @@
 namespace velorun {
 
 class IGameManager;
+class IGarageManager;
 class IPendingRewards;
 class IPopupManager;
 
@@ -13,6 +14,10 @@ struct MultiplayerRepository {
     int Tickets = 3;
     int Score = 0;
     int CollectedRewardsCount = 0;
+    /// What the race under way costs if it never comes to its result: a player who quits loses as a loser would.
+    int Forfeit = 0;
+    /// The car of a search that has not come to a race. A game that ends meanwhile returns its ticket and fuel.
+    std::optional<CarId> SearchCar;
 
     void Describe(Archive& archive);
 };
@@ -39,12 +44,18 @@ public:
     const RankReward* NextReward() const override;
     const TierData& CurrentTier() const override;
 
+    void BeginSearch(CarId car) override;
+    void EndSearch(bool refund) override;
+    void StakeRace(int opponentScore) override;
     void HandleRaceResults(const Car& car, int opponentScore) override;
 
 private:
     void SaveAndTell();
+    /// Takes what a race that was left unfinished costs.
+    void SettleForfeit();
 
     Inject<IGameManager> _game;
+    Inject<IGarageManager> _garage;
     Inject<IPendingRewards> _pendingRewards;
     Inject<IPopupManager> _popups;
     const MultiplayerConfig* _config = nullptr;
