@@ -79,6 +79,7 @@ TEST_F(CarDriveTest, ItIsHeldUntilTheStartAndTimedUntilTheFinish) {
     EXPECT_NEAR(car.Body().Position().x, 0, 0.05F);
     EXPECT_EQ(car.RacingTime, 0);
     EXPECT_EQ(car.Body().Mass(), 1000);
+    EXPECT_EQ(car.Config().Weight, 1000);
 
     Running.Set(true);
     const double start = Time::Now();

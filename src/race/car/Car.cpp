@@ -88,6 +88,8 @@ void Car::Prepare() {
 }
 
 void Car::PrepareForRace() {
+    // Every car weighs what the template says, whatever its configuration says.
+    _config.Weight = static_cast<int>(Body().Mass());
     Specs = _workshop->GetCarSpecs(_config.Id);
     if (Inject<IGameManager>()->UseMaxedCar) {
         for (CarSpecs::Spec& spec : Specs.Specs) spec.Value = spec.MaxPro;
