@@ -89,8 +89,14 @@ TEST_F(CarDriveTest, ItIsHeldUntilTheStartAndTimedUntilTheFinish) {
     EXPECT_NEAR(car.RacingTime, raced * 1000, 25);
     EXPECT_EQ(triggers, 1);
 
+    // At the end it comes to rest as it freezes, rather than stopping dead.
+    DriveUpTo(car, 150);
+    Running.Set(false);
     car.Stop();
-    Run(1.1F);
+    Run(0.98F);
+    EXPECT_LT(std::abs(car.Body().Velocity().x), 1);
+    Run(0.1F);
+    EXPECT_EQ(car.Body().Type(), BodyType::Static);
     const int meters = car.Meters();
     car.MakeSpeed0();
     Run(1);
