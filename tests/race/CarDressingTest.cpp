@@ -87,6 +87,15 @@ TEST_F(CarDressingTest, OnlyThePlayerIsHeardAndOnlyWhileTheRaceRuns) {
     Paused.Set(true);
     Get<ISettingsManager>().SoundVolume().Set(1);
     EXPECT_EQ(engine.MasterVolume + nitro.Volume(), 0);
+
+    // At the end the engine winds down, rather than cutting out.
+    Paused.Set(false);
+    car.Stop();
+    Running.Set(false);
+    Run(0.5F);
+    EXPECT_THAT(engine.MasterVolume, AllOf(Gt(0.005F), Lt(0.04F)));
+    Run(0.6F);
+    EXPECT_EQ(engine.MasterVolume, 0);
 }
 
 TEST_F(CarDressingTest, TheFourLoopEngineGoesFromLowToHighLoopsAndIsHeard) {

@@ -1,4 +1,5 @@
 #include "core/flow/IGameManager.hpp"
+#include "engine/physics/WheelJoint.hpp"
 #include "race/TestTrack.hpp"
 
 namespace velorun {
@@ -78,6 +79,7 @@ TEST_F(CarDriveTest, ItIsHeldUntilTheStartAndTimedUntilTheFinish) {
     EXPECT_NEAR(car.Body().Position().x, 0, 0.05F);
     EXPECT_EQ(car.RacingTime, 0);
     EXPECT_EQ(car.Body().Mass(), 1000);
+    EXPECT_EQ(car.Config().Weight, 1000);
 
     Running.Set(true);
     const double start = Time::Now();
@@ -87,8 +89,14 @@ TEST_F(CarDriveTest, ItIsHeldUntilTheStartAndTimedUntilTheFinish) {
     EXPECT_NEAR(car.RacingTime, raced * 1000, 25);
     EXPECT_EQ(triggers, 1);
 
+    // At the end it comes to rest as it freezes, rather than stopping dead.
+    DriveUpTo(car, 150);
+    Running.Set(false);
     car.Stop();
-    Run(1.1F);
+    Run(0.98F);
+    EXPECT_LT(std::abs(car.Body().Velocity().x), 1);
+    Run(0.1F);
+    EXPECT_EQ(car.Body().Type(), BodyType::Static);
     const int meters = car.Meters();
     car.MakeSpeed0();
     Run(1);
@@ -130,6 +138,77 @@ TEST_F(CarDriveTest, ACarOnItsRoofIsPutBackOnItsWheels) {
     Run(3);
     EXPECT_LT(Tilt(car), 3);
     EXPECT_TRUE(DriveUpTo(car, 100));
+}
+
+TEST_F(CarDriveTest, ThrottleBrakeAndCoastingSetTheDrivenWheelsAndTheDrag) {
+    Config.Traction = CarConfig::TractionType::Rear;
+    Car& car = AddCar();
+    const auto& rear = *car.GetNode().Find("rear-wheel")->Get<WheelJoint>();
+    const auto& front = *car.GetNode().Find("front-wheel")->Get<WheelJoint>();
+    DriveUpTo(car, 100);
+    ASSERT_TRUE(rear.Motor());
+    const float torque = rear.Motor()->MaxTorque;
+    EXPECT_LT(rear.Motor()->Speed, 0);
+    EXPECT_FALSE(front.Motor());
+    EXPECT_EQ(car.Body().Drag(), 0);
+
+    car.SpeedInput = false;
+    car.Brake(true);
+    Run(0.1F);
+    EXPECT_EQ(rear.Motor(), (WheelMotor{0, torque}));
+    EXPECT_FALSE(front.Motor());
+    EXPECT_EQ(car.Body().Drag(), 1.5F);
+
+    car.Brake(false);
+    Run(0.1F);
+    EXPECT_FALSE(rear.Motor() || front.Motor());
+    EXPECT_EQ(car.Body().Drag(), 0.2F);
+    car.SpinJump(550);
+    Run(0.5F);
+    EXPECT_EQ(car.Body().Drag(), 0);
+    Run(5);
+
+    // On its roof at speed a car slides on, braked, and is only put right once it has all but stopped.
+    DriveUpTo(car, 120);
+    car.SpeedInput = false;
+    car.Body().SetPose(car.Body().Position() + Vec2{0, 1.5F}, 180);
+    Run(0.5F);
+    EXPECT_EQ(car.Body().Drag(), 1.5F);
+    EXPECT_GT(car.Speed.Value(), 10);
+    EXPECT_GT(Tilt(car), 170);
+    Run(2.5F);
+    EXPECT_LT(Tilt(car), 3);
+}
+
+TEST_F(CarDriveTest, InTheAirTheSpeedIsHeldToTheTopSpeedWithTheAirAndNitroBonuses) {
+    Config.AdditionalAirSpeed = 15.9F;
+    Car& car = AddCar();
+    const auto fastestInTheAir = [&] {
+        car.SpinJump(850);
+        Run(0.1F);
+        float fastest = 0;
+        while (!car.IsGrounded()) {
+            Run(Clock::StepSeconds);
+            fastest = std::max(fastest, car.Speed.Value());
+        }
+        Run(3);
+        return fastest;
+    };
+    DriveUpTo(car, 199);
+    EXPECT_THAT(fastestInTheAir(), AllOf(Gt(210), Le(216)));
+
+    car.AddNitro(30);
+    car.UseNitro();
+    Run(1);
+    EXPECT_THAT(fastestInTheAir(), AllOf(Gt(230), Le(236)));
+
+    // A fall without a jump is air time, but no stunt.
+    car.Body().SetPose(car.Body().Position() + Vec2{0, 6}, 0);
+    const float airTime = car.AirTime.Value();
+    const auto history = car.SpinsHistory.Value();
+    Run(3);
+    EXPECT_GT(car.AirTime.Value(), airTime + 0.5F);
+    EXPECT_EQ(car.SpinsHistory.Value(), history);
 }
 
 TEST_F(CarDriveTest, AnOpponentDrivesAtItsOwnPaceThroughOtherCars) {

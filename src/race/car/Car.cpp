@@ -88,6 +88,8 @@ void Car::Prepare() {
 }
 
 void Car::PrepareForRace() {
+    // Every car weighs what the template says, whatever its configuration says.
+    _config.Weight = static_cast<int>(Body().Mass());
     Specs = _workshop->GetCarSpecs(_config.Id);
     if (Inject<IGameManager>()->UseMaxedCar) {
         for (CarSpecs::Spec& spec : Specs.Specs) spec.Value = spec.MaxPro;
@@ -115,6 +117,14 @@ void Car::PhysicsStep() {
     _mechanics->Step(_race->Started().Value());
     const NitroId kind = InjectedNitroId.Value();
     if (kind != _nitro->CurrentEffect()) _nitro->PlayEffectByNitroType(kind);
+    if (_secondsToRest) SlowToRest();
+}
+
+// A car that froze at full speed would stop dead, and the road with it.
+void Car::SlowToRest() {
+    const float left = std::exchange(*_secondsToRest, std::max(*_secondsToRest - Clock::StepSeconds, 0.F));
+    _chassis->ScaleForwardSpeed(*_secondsToRest / left);
+    if (*_secondsToRest == 0) _secondsToRest.reset();
 }
 
 void Car::EnterTrigger(const Handle<Collider>& trigger) {
@@ -141,6 +151,7 @@ void Car::PlaceOnPoint(Vec2 point) {
 
 void Car::Stop() {
     if (_engineSound) _engineSound->FadeOut(SecondsToStop);
+    _secondsToRest = SecondsToStop;
     SecondsTimer(*this, SecondsToStop, [this] {
         _thaw.Dispose();
         Body().SetType(BodyType::Static);

@@ -69,7 +69,7 @@ public:
 
     /// Goes there now and, a few frames later, down to the road.
     void PlaceOnPoint(Vec2 point);
-    /// The race is over for this car: its engine fades, and a second later it freezes.
+    /// The race is over for this car: its engine fades, and it comes to rest and freezes a second later.
     void Stop();
     void MakeSpeed0();
 
@@ -117,6 +117,7 @@ private:
 
     void PrepareForRace();
     void EnterTrigger(const Handle<Collider>& trigger);
+    void SlowToRest();
 
     Child<Chassis> _chassis;
     Child<CarLook> _look;
@@ -133,6 +134,7 @@ private:
     CarEngineSound* _engineSound = nullptr;
     std::shared_ptr<const AudioClip> _jumpClip;
     Subscription _thaw;
+    std::optional<float> _secondsToRest;
     bool _isFinished = false;
 };
 

@@ -31,6 +31,7 @@ private:
     float _startOffValue = 0.35F;
     float _loadLerpSpeed = 15;
     float _lowPitchMin = 1;
+    /// A setting of its own: a cap taken from the first gear's top speed would pitch the loops out of hearing.
     float _lowPitchMax = 6;
     float _highPitchMultiplier = 0.25F;
     float _pitchMultiplier = 1;

@@ -28,6 +28,7 @@ void CarEngineSound::Setup() {
 }
 
 void CarEngineSound::FadeOut(float seconds) {
+    _fadingOut = true;
     TweenValue(*this, _sound.MasterVolume, 0, seconds, [this](float volume) { _sound.MasterVolume = volume; });
 }
 
@@ -38,7 +39,8 @@ void CarEngineSound::PhysicsStep() {
 }
 
 void CarEngineSound::UpdateVolume() {
-    KillTweens(*this);
+    // The end of the race stops it too, and must not cut the engine off as it winds down.
+    if (_fadingOut) return;
     const bool audible = _race->Started().Value() && !_race->IsPaused().Value();
     _sound.MasterVolume = audible ? _settings->SoundVolume().Value() * FullVolume : 0;
 }

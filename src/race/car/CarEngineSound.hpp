@@ -15,7 +15,7 @@ public:
     /// `key` names a template whose root is an `EngineSound`.
     CarEngineSound(Car& car, std::string_view key);
 
-    /// For a car whose race is over.
+    /// For a car whose race is over: from then on the engine only dies away.
     void FadeOut(float seconds);
 
 private:
@@ -27,6 +27,7 @@ private:
     EngineSound& _sound;
     Inject<IRaceContext> _race;
     Inject<ISettingsManager> _settings;
+    bool _fadingOut = false;
 };
 
 }  // namespace velorun

@@ -73,6 +73,13 @@ void Chassis::Settle(Vec2 point) {
     if (drop != PhysicsWorld::Unlimited) Body->SetPose({point.x, point.y - drop + SettledGap}, Body->Rotation());
 }
 
+void Chassis::ScaleForwardSpeed(float share) {
+    for (RigidBody* body : {Body.Get(), Rear->Body.Get(), Front->Body.Get()}) {
+        const Vec2 velocity = body->Velocity();
+        body->SetVelocity({velocity.x * share, velocity.y});
+    }
+}
+
 std::optional<float> Chassis::DropToGround(Vec2 from, float reach) const {
     const auto hit = _physics->Raycast(from, {0, -1}, reach, "Ground");
     return hit ? std::optional(hit->Distance) : std::nullopt;

@@ -49,6 +49,8 @@ public:
 
     /// Lowers the car until a wheel all but touches the ground, if there is any.
     void Settle(Vec2 point);
+    /// Scales the forward speed of the body and its wheels alike, so that the springs feel nothing.
+    void ScaleForwardSpeed(float share);
 
     Child<RigidBody> Body;
     Child<CarWheel> Rear;
