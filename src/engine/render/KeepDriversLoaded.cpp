@@ -4,4 +4,10 @@
 extern "C" int dlclose(void*) {
     return 0;
 }
+
+// The checker's own record of the driver's thread-local blocks is sometimes wrong, and reading the bogus range at exit
+// kills it. What those blocks point to is held elsewhere too, so it need not read them.
+extern "C" const char* __asan_default_options() {
+    return "intercept_tls_get_addr=0";
+}
 #endif
