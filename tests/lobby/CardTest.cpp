@@ -31,11 +31,12 @@ TEST_F(Cards, ADrawnSmallGrowsItsWordsUntilTheyReadOrHidesThem) {
     EXPECT_FLOAT_EQ(words("full", "title").Get<Label>()->FontSize(), 34);
     EXPECT_FLOAT_EQ(words("full", "name").Get<Label>()->FontSize(), 44);
     for (const char* label : {"title", "name", "count"}) {
-        EXPECT_TRUE(words("half", label).IsActiveInTree()) << label;
+        EXPECT_EQ(words("half", label).WorldAlpha(), 1) << label;
         EXPECT_GE(LettersOnCanvas(words("half", label)), 21.9F) << label;
     }
     // A rarity that cannot grow far enough leaves it to the frame's colour; the name and the count stay.
-    EXPECT_FALSE(words("thumb", "title").IsActiveInTree());
+    EXPECT_EQ(words("thumb", "title").Alpha, 0);
+    EXPECT_EQ(words("thumb", "name").Alpha, 1);
     EXPECT_GE(LettersOnCanvas(words("thumb", "name")), 21.9F);
     EXPECT_TRUE(words("thumb", "count").IsActiveInTree());
 }

@@ -21,13 +21,6 @@ constexpr Vec2 FlightStart{-300, -400};
 constexpr float FlightStartScale = 2;
 constexpr float FlightStartAngle = 15;
 
-/// Letters drawn smaller than this many canvas units do not read.
-constexpr float SmallestLetters = 22;
-/// How far the words of a card drawn small may grow, in the card's own units.
-constexpr float LargestTitle = 50;
-constexpr float LargestName = 84;
-constexpr float LargestCount = 70;
-
 constexpr std::array TicketPictures{"ui/ticket_daily", "ui/ticket_special", "ui/ticket_multiplayer"};
 
 std::string Times(int count) {
@@ -106,33 +99,6 @@ void Card::ShowCount(int count) const {
     // The back that lies deepest comes first.
     int depth = int(_countImages->ChildCount());
     for (Node* back : _countImages->Children()) back->SetActive(_rarity && depth-- < count);
-}
-
-void Card::Setup() {
-    const auto wordsOf = [](Label& label, float largest, bool mayHide) {
-        return Words{&label, label.FontSize(), label.Ui().GetLength(1), largest, mayHide};
-    };
-    _words = {wordsOf(*_titleText, LargestTitle, true), wordsOf(*_nameText, LargestName, true),
-              wordsOf(*_countText, LargestCount, false)};
-}
-
-void Card::LateUpdate() {
-    const float scale = _container->WorldTransform().Scale().y;
-    if (scale <= 0 || scale == _wordsScale) return;
-    _wordsScale = scale;
-    FitWords(scale);
-}
-
-void Card::FitWords(float scale) const {
-    for (const Words& words : _words) {
-        const float readable = std::max(words.size, SmallestLetters / scale);
-        if (words.mayHide) words.label->GetNode().SetActive(readable <= words.largest);
-        const float size = std::min(readable, words.largest);
-        words.label->SetFontSize(size);
-        if (words.height.mode == Length::Mode::Units) {
-            words.label->Ui().SetHeight(words.height.value * size / words.size);
-        }
-    }
 }
 
 void Card::Prepare() {

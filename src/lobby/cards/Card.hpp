@@ -48,22 +48,7 @@ private:
         CarIconType framing = CarIconType::Full;
     };
 
-    /// A label of the card with the letter size and the height that the template gives it.
-    struct Words {
-        Label* label = nullptr;
-        float size = 0;
-        Length height = Length::Mode::Fit;
-        /// How far it may grow, in the card's own units, before it crowds the picture.
-        float largest = 0;
-        /// A count stays, however small it has to be.
-        bool mayHide = true;
-    };
-
-    void Setup() override;
     void Prepare() override;
-    void LateUpdate() override;
-    /// Grows the words of a card that is drawn small until they read, and hides those that cannot grow so far.
-    void FitWords(float scale) const;
     void ShowFace(const Product& product, const Face& face);
     void ShowCount(int count) const;
     Routine Reveal(int count, Action onComplete);
@@ -85,8 +70,6 @@ private:
     Inject<ILobbyController> _lobbyController;
     Product _product;
     std::optional<Rarity> _rarity;
-    std::array<Words, 3> _words;
-    float _wordsScale = 1;
 };
 
 }  // namespace velorun
