@@ -21,6 +21,7 @@ public:
     const std::string& Text() const { return _text; }
 
     void SetFontSize(float size);
+    float FontSize() const { return _style.Size; }
 
     /// The text as it stands in the label's present rectangle.
     const TextLayout& Layout();
