@@ -187,6 +187,13 @@ TEST_F(EventsTest, TheFirstTapOnACardSelectsItAndTheSecondEntersIt) {
     EXPECT_EQ(Drive().Text("EventScreen/title"), "TEST DRIVE");
 }
 
+TEST_F(EventsTest, TheEnterBadgeBelowTheSelectedCardEntersItToo) {
+    StartInLobby();
+    // The badge hangs below the card, out of the card's own rectangle.
+    Play("tap events-tile\nuntil rookie_rush/enter\nwait 0.5\ntap rookie_rush/\"Enter\"\nuntil EventScreen");
+    EXPECT_EQ(Drive().Text("EventScreen/title"), "ROOKIE RUSH");
+}
+
 TEST_F(EventsTest, TheTicketsPanelShowsTheWaitOnlyWhileTicketsComeBack) {
     StartInLobby();
     Play("tap events-tile\ntap rookie_rush\nuntil EventScreen");
