@@ -53,12 +53,19 @@ Texture::Texture(int width, int height) : _width(width), _height(height), _handl
 
 Texture::Texture(int width, int height, std::function<Image()> make)
     : _width(width), _height(height), _handle(nullptr, SDL_DestroyTexture) {
-    _pending = std::async(std::launch::async, [make = std::move(make), ticket = Turn::Take()] {
-        const Turn turn(ticket);
-        Image image = make();
-        Coverage coverage = Coverage::Of(image);
-        return std::pair(std::move(image), std::move(coverage));
-    });
+    const uint64_t ticket = Turn::Take();
+    try {
+        _pending = std::async(std::launch::async, [make = std::move(make), ticket] {
+            const Turn turn(ticket);
+            Image image = make();
+            Coverage coverage = Coverage::Of(image);
+            return std::pair(std::move(image), std::move(coverage));
+        });
+    } catch (...) {
+        // Without a thread the turn is passed at once, or every picture after this one would wait for it forever.
+        const Turn passed(ticket);
+        throw;
+    }
 }
 
 Texture::~Texture() {
