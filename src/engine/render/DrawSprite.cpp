@@ -108,8 +108,4 @@ void DrawSpriteMesh(Painter& painter, const Transform& toPixels, const SpritePtr
     painter.Draw(toPixels, mesh, texture, blend, solid);
 }
 
-void WarmUp(Painter& painter, const SpritePtr& sprite, Vec2 pixels) {
-    if (sprite) painter.Sprites().Find(sprite, ScaleOnScreen({}, *sprite, pixels), SpriteLook::Plain, false);
-}
-
 }  // namespace velorun

@@ -36,7 +36,4 @@ void DrawSprite(Painter& painter, const Transform& toPixels, const SpritePtr& sp
 void DrawSpriteMesh(Painter& painter, const Transform& toPixels, const SpritePtr& sprite, Vec2 size, const Mesh& mesh,
                     Blend blend = Blend::Normal);
 
-/// Starts rasterising in the background, so that the first frame to show the sprite at about `pixels` need not wait.
-void WarmUp(Painter& painter, const SpritePtr& sprite, Vec2 pixels);
-
 }  // namespace velorun

@@ -2,7 +2,6 @@
 
 #include <condition_variable>
 #include <mutex>
-#include <thread>
 
 #include <SDL.h>
 
@@ -13,8 +12,9 @@ namespace velorun {
 namespace {
 
 /// A race asks for a hundred pictures at once. Each that is being made holds its drawing and its pixels twice, and
-/// the window's own drawing threads need the cores too, so a few are made at a time. They are made in the order they
-/// were asked for, which is the order they are drawn in, so each is handed over and let go of soon after it is made.
+/// the window's own drawing threads need the cores too, so two are made at a time: a large one is drawn in bands
+/// side by side anyway. They are made in the order they were asked for, which is the order they are drawn in, so each
+/// is handed over and let go of soon after it is made.
 class Turn {
 public:
     static uint64_t Take() {
@@ -36,13 +36,13 @@ public:
     }
 
 private:
-    static constexpr unsigned MaxTurns = 4;
+    static constexpr unsigned MaxTurns = 2;
 
     static inline std::mutex _mutex;
     static inline std::condition_variable _changed;
     static inline uint64_t _issued = 0;
     static inline uint64_t _served = 0;
-    static inline unsigned _free = std::clamp(std::thread::hardware_concurrency(), 2U, MaxTurns);
+    static inline unsigned _free = MaxTurns;
 };
 
 }  // namespace

@@ -97,10 +97,4 @@ void LayeredRenderer::Draw(const RenderContext& context) const {
     }
 }
 
-void LayeredRenderer::WarmUp(Painter& painter, Vec2 scale) const {
-    for (const Run& run : Runs()) {
-        velorun::WarmUp(painter, run.Picture.Sprite, run.Picture.Bounds.Size() * scale / UnitsPerMetre);
-    }
-}
-
 }  // namespace velorun

@@ -42,7 +42,6 @@ public:
 
 protected:
     void Read(const Attributes& attributes) override;
-    void WarmUp(Painter& painter, Vec2 scale) const override;
 
 private:
     struct Mount {

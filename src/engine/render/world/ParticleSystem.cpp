@@ -160,8 +160,4 @@ void ParticleSystem::Draw(const RenderContext& context) const {
                    Blend);
 }
 
-void ParticleSystem::WarmUp(Painter& painter, Vec2 scale) const {
-    velorun::WarmUp(painter, Sprite, LargestSize() * scale);
-}
-
 }  // namespace velorun

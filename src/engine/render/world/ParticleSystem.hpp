@@ -80,7 +80,6 @@ public:
 
 protected:
     void Read(const Attributes& attributes) override;
-    void WarmUp(Painter& painter, Vec2 scale) const override;
     void OnEnable() override;
     void OnDisable() override;
 

@@ -46,9 +46,6 @@ public:
 protected:
     void Read(const Attributes& attributes) override;
 
-    /// Starts rasterising what `Draw` will need at `scale` pixels to a unit of the node.
-    virtual void WarmUp(Painter& /*painter*/, Vec2 /*scale*/) const {}
-
     /// How many renderers this engine made before this one.
     uint64_t Serial() const { return _serial; }
 

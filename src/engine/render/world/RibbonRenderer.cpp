@@ -82,8 +82,4 @@ void RibbonRenderer::Draw(const RenderContext& context) const {
     DrawSpriteMesh(painter, context.ToPixels, Sprite, tile, rim, Blend);
 }
 
-void RibbonRenderer::WarmUp(Painter& painter, Vec2 scale) const {
-    velorun::WarmUp(painter, Sprite, TileSize() * scale);
-}
-
 }  // namespace velorun

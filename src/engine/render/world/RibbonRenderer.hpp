@@ -30,7 +30,6 @@ public:
 
 protected:
     void Read(const Attributes& attributes) override;
-    void WarmUp(Painter& painter, Vec2 scale) const override;
 
 private:
     /// Of one copy of the picture.

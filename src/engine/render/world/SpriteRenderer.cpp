@@ -50,8 +50,4 @@ void SpriteRenderer::Draw(const RenderContext& context) const {
     }
 }
 
-void SpriteRenderer::WarmUp(Painter& painter, Vec2 scale) const {
-    velorun::WarmUp(painter, Sprite, (Tiled ? NaturalSize() : LocalBounds().Size()) * scale);
-}
-
 }  // namespace velorun

@@ -28,7 +28,6 @@ public:
 
 protected:
     void Read(const Attributes& attributes) override;
-    void WarmUp(Painter& painter, Vec2 scale) const override;
 
 private:
     Vec2 NaturalSize() const { return Sprite ? Sprite->Size() / UnitsPerMetre : Vec2{}; }

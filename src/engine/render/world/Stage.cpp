@@ -24,7 +24,6 @@ void Stage::Draw(Painter& painter) {
     const Camera* camera = MainCamera();
     if (!camera) return painter.Clear(Color::Black);
     Draw(painter, *camera);
-    WarmUpNewRenderers(painter, *camera);
 }
 
 void Stage::Draw(Painter& painter, const Camera& camera) {
@@ -60,21 +59,6 @@ void Stage::DrawView(Painter& painter, const Camera& camera) {
     for (const auto& [renderer, context] : visible) {
         if (context.Alpha > 0) renderer->Draw(context);
     }
-}
-
-// Hidden and distant things too: what is rasterised now will not stall a frame when it comes into view.
-void Stage::WarmUpNewRenderers(Painter& painter, const Camera& camera) {
-    if (_renderersWarmed == _renderersMade || painter.IsExact()) return;
-    float widest = camera.OrthographicSize;
-    for (const VirtualCamera* lens : _virtualCameras) widest = std::max(widest, lens->OrthographicSize);
-    const float pixelsPerMetre = painter.Size().y / 2 / widest;
-
-    for (Renderer* renderer : _renderers) {
-        const Node& node = renderer->GetNode();
-        if (renderer->_serial < _renderersWarmed || node.TryUi()) continue;
-        renderer->WarmUp(painter, node.WorldTransform().Scale() * pixelsPerMetre);
-    }
-    _renderersWarmed = _renderersMade;
 }
 
 }  // namespace velorun

@@ -37,13 +37,11 @@ private:
     friend class VirtualCamera;
 
     void DrawView(Painter& painter, const Camera& camera);
-    void WarmUpNewRenderers(Painter& painter, const Camera& camera);
 
     std::vector<Camera*> _cameras;
     std::vector<VirtualCamera*> _virtualCameras;
     std::vector<Renderer*> _renderers;
     uint64_t _renderersMade = 0;
-    uint64_t _renderersWarmed = 0;
 };
 
 }  // namespace velorun
