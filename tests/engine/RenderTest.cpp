@@ -169,6 +169,25 @@ TEST_F(PainterTest, AZoomRasterisesAFewTimesAndMemoryStaysBounded) {
     EXPECT_EQ(rasterised, 0) << "a sprite still in use was dropped before those that are gone";
 }
 
+TEST_F(PainterTest, TheLastScreensPicturesAreLetGoOfBeforeTheNextOnesAreMade) {
+    const auto large = [](std::function<void()> whileMade) {
+        const auto rasterise = [whileMade](int width, int height) {
+            whileMade();
+            return Image(width, height, Red);
+        };
+        return std::make_shared<const Sprite>(Vec2{100, 100}, rasterise, true);
+    };
+    const SpritePtr before = large([] {});
+    DrawSprite(painter, YUp, before, {{}, {1500, 1500}});
+    const std::weak_ptr<Texture> old = painter.Sprites().Find(before, 15, SpriteLook::Plain, false);
+    window.Present();
+
+    std::atomic<bool> oldWasGone = false;
+    DrawSprite(painter, YUp, large([&] { oldWasGone = old.expired(); }), {{}, {1500, 1500}});
+    window.Present();
+    EXPECT_TRUE(oldWasGone) << "two screens' pictures were held at once";
+}
+
 TEST_F(PainterTest, CapitalsAreCentredAtEveryDensity) {
     for (const float scale : {0.3F, 1.F, 2.5F}) {
         const TextLayout layout("HH", {.Size = 50, .Align = TextAlign::Center});

@@ -150,6 +150,9 @@ void Painter::Flush() {
     auto& [batches, vertices, indices] = *_queue;
     _queue->HideBehindWalls(_clips.front().max.y);
     for (const Queue::Batch& batch : batches) {
+        if (batch.Source) batch.Source->Start();
+    }
+    for (const Queue::Batch& batch : batches) {
         if (batch.Clip.IsEmpty()) continue;
         const SDL_Rect clip{int(batch.Clip.min.x), int(batch.Clip.min.y), int(batch.Clip.Width()),
                             int(batch.Clip.Height())};
@@ -203,10 +206,11 @@ Image Painter::ReadPixels() {
 }
 
 void Painter::Present() {
+    // Before the new pictures are made, so that they take the place of those that are let go of.
+    _sprites->EndFrame(Size());
     Flush();
     SDL_RenderPresent(_renderer.get());
     _clips = {{{}, Size()}};
-    _sprites->EndFrame(Size());
     _glyphs->EndFrame(Size());
 }
 

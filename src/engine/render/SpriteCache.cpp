@@ -96,6 +96,7 @@ SpriteCache::Entry& SpriteCache::Make(const SpritePtr& sprite, const Key& key) {
         return image;
     });
     _bytes += texture->Bytes();
+    _unstarted.push_back(texture);
     return _entries[key] = {std::move(texture), sprite};
 }
 
@@ -110,6 +111,8 @@ void SpriteCache::EndFrame(Vec2 screenSize) {
         _bytes -= entry.Pixels->Bytes();
         _entries.erase(oldest);
     }
+    for (const auto& texture : _unstarted) texture->Start();
+    _unstarted.clear();
     ++_frame;
 }
 

@@ -18,8 +18,8 @@ public:
     /// `exact`, one of another size stands in for it until it is made.
     std::shared_ptr<Texture> Find(const SpritePtr& sprite, float scale, SpriteLook look, bool exact);
 
-    /// Lets go of the textures used longest ago, until the rest would fill a screen of that size four times.
-    /// Those of this frame always stay.
+    /// Lets go of the textures used longest ago, until the rest would fill a screen of that size four times, and
+    /// then starts making the new ones. Those of this frame always stay.
     void EndFrame(Vec2 screenSize);
 
     size_t Bytes() const { return _bytes; }
@@ -42,6 +42,9 @@ private:
     Entry& Make(const SpritePtr& sprite, const Key& key);
 
     std::map<Key, Entry> _entries;
+    /// Made this frame. They are started after the letting go, so that a new screen's pictures do not pile up on
+    /// the old one's.
+    std::vector<std::shared_ptr<Texture>> _unstarted;
     size_t _bytes = 0;
     uint64_t _frame = 0;
 };

@@ -2,6 +2,7 @@
 
 #include <condition_variable>
 #include <mutex>
+#include <utility>
 
 #include <SDL.h>
 
@@ -52,10 +53,13 @@ Texture::Texture(int width, int height) : _width(width), _height(height), _handl
 }
 
 Texture::Texture(int width, int height, std::function<Image()> make)
-    : _width(width), _height(height), _handle(nullptr, SDL_DestroyTexture) {
+    : _width(width), _height(height), _make(std::move(make)), _handle(nullptr, SDL_DestroyTexture) {}
+
+void Texture::Start() {
+    if (!_make) return;
     const uint64_t ticket = Turn::Take();
     try {
-        _pending = std::async(std::launch::async, [make = std::move(make), ticket] {
+        _pending = std::async(std::launch::async, [make = std::exchange(_make, {}), ticket] {
             const Turn turn(ticket);
             Image image = make();
             Coverage coverage = Coverage::Of(image);
@@ -74,6 +78,7 @@ Texture::~Texture() {
 }
 
 bool Texture::IsReady() const {
+    if (_make) return false;
     return !_pending.valid() || _pending.wait_for(std::chrono::seconds(0)) == std::future_status::ready;
 }
 
@@ -82,6 +87,7 @@ void Texture::Write(int x, int y, Image image) {
 }
 
 SDL_Texture* Texture::Upload(SDL_Renderer* renderer) {
+    Start();
     if (_pending.valid()) {
         auto [image, coverage] = _pending.get();
         Write(0, 0, std::move(image));

@@ -17,7 +17,8 @@ public:
     /// A clear one, to `Write` into.
     Texture(int width, int height);
 
-    /// Runs `make`, which must give an image of that size, on a thread of its own.
+    /// Runs `make`, which must give an image of that size, on a thread of its own once `Start` is called, or when it
+    /// is first drawn.
     Texture(int width, int height, std::function<Image()> make);
 
     Texture(const Texture&) = delete;
@@ -25,6 +26,9 @@ public:
     ~Texture();
 
     size_t Bytes() const { return size_t(_width) * size_t(_height) * sizeof(Pixel); }
+
+    /// Starts making the pixels, if they are still to be made.
+    void Start();
 
     /// Whether drawing it would not have to wait.
     bool IsReady() const;
@@ -47,6 +51,7 @@ private:
     int _width;
     int _height;
     Coverage _coverage;
+    std::function<Image()> _make;
     std::future<std::pair<Image, Coverage>> _pending;
     std::vector<Patch> _patches;
     std::unique_ptr<SDL_Texture, void (*)(SDL_Texture*)> _handle;
