@@ -1,4 +1,5 @@
 #include "engine/assets/Assets.hpp"
+#include "engine/templates/Templates.hpp"
 #include "engine/ui/Label.hpp"
 #include "support/EngineTest.hpp"
 
@@ -93,6 +94,22 @@ TEST_F(ContentTest, ABadTemplateNamesItsLineAndLeavesNothingBehind) {
         EXPECT_THAT([&] { Build(xml); }, ThrowsMessage<ContentError>(HasSubstr(message)));
         EXPECT_EQ(Root().ChildCount(), 0U);
     }
+}
+
+TEST_F(ContentTest, ExpansionsAreLetGoOfOnceManyOtherTemplatesHaveBeenUsed) {
+    constexpr size_t Count = Templates::KeptExpansions + 2;
+    Files files;
+    for (size_t i = 0; i < Count; ++i) files.emplace_back(fmt::format("ui/T{}.xml", i), "<Panel size='10'/>");
+    StartWith(files);
+    Templates& templates = *Inject<Templates>();
+    const std::weak_ptr<const Element> first = templates.Expanded("T0");
+    const std::shared_ptr<const Element> held = templates.Expanded("T1");
+    for (size_t i = 2; i < Count; ++i) templates.Expanded(fmt::format("T{}", i));
+
+    EXPECT_TRUE(first.expired());
+    EXPECT_EQ(held->Name, "Panel") << "one still in use stays whole";
+    EXPECT_EQ(templates.Expanded("T0")->Name, "Panel");
+    EXPECT_EQ(Instantiate("T1", Root()).Ui().Size(), (Vec2{10, 10}));
 }
 
 }  // namespace

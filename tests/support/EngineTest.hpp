@@ -3,6 +3,8 @@
 #include <filesystem>
 #include <fstream>
 #include <optional>
+#include <string>
+#include <vector>
 
 #include <gmock/gmock.h>
 
@@ -15,7 +17,7 @@ namespace velorun {
 /// A bare engine over a content folder that the test writes.
 class EngineTest : public testing::Test {
 protected:
-    using Files = std::initializer_list<std::pair<const char*, const char*>>;
+    using Files = std::vector<std::pair<std::string, std::string>>;
 
     EngineTest() {
         std::string pattern = std::filesystem::temp_directory_path() / "velorun-XXXXXX";

@@ -29,7 +29,7 @@ void CheckTemplates(Findings& findings) {
         if (key.starts_with("ui/styles/") || key.starts_with("scenes/tools/") || IsFrame(key)) continue;
         findings.Attempt([&] {
             const TemplateBuilder unfinished(key, key.starts_with("ui/") ? interface : world, nullptr);
-            CheckKeys(findings, Inject<Templates>()->Expanded(key));
+            CheckKeys(findings, *Inject<Templates>()->Expanded(key));
         });
     }
     world.Destroy();

@@ -71,12 +71,12 @@ Node& Instantiate(std::string_view key, Node& parent, std::shared_ptr<Container:
 }
 
 TemplateBuilder::TemplateBuilder(std::string_view key, Node& parent, std::shared_ptr<Container::Link> services)
-    : _theme(Inject<Templates>()->GetTheme()), _root(parent.AddChild()) {
+    : _theme(Inject<Templates>()->GetTheme()), _template(Inject<Templates>()->Expanded(key)), _root(parent.AddChild()) {
     if (services) _root._services = std::move(services);
     _root._underConstruction = true;
     _root.RefreshActive();
     try {
-        Build(Inject<Templates>()->Expanded(key), _root);
+        Build(*_template, _root);
     } catch (const ContentError&) {
         _root.Destroy();
         throw;

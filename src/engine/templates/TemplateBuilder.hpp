@@ -28,6 +28,8 @@ private:
     Node* FindChild(Node& root, std::string_view path, std::string_view file) const;
 
     const Theme& _theme;
+    /// Held while the nodes are made, as `_elements` points into it.
+    std::shared_ptr<const Element> _template;
     Node& _root;
     std::unordered_map<const Node*, const Element*> _elements;
     std::vector<Component*> _components;  // Children before their parents.

@@ -78,10 +78,15 @@ const Element& Templates::Source(std::string_view key) {
     return source->second;
 }
 
-const Element& Templates::Expanded(std::string_view key) {
-    auto expanded = _expanded.find(key);
-    if (expanded == _expanded.end()) expanded = _expanded.emplace(key, Include({std::string(key)}, {})).first;
-    return expanded->second;
+std::shared_ptr<const Element> Templates::Expanded(std::string_view key) {
+    const auto found = std::ranges::find(_expanded, key, &decltype(_expanded)::value_type::first);
+    if (found != _expanded.end()) {
+        _expanded.splice(_expanded.begin(), _expanded, found);
+    } else {
+        _expanded.emplace_front(key, std::make_shared<const Element>(Include({std::string(key)}, {})));
+        if (_expanded.size() > KeptExpansions) _expanded.pop_back();
+    }
+    return _expanded.front().second;
 }
 
 void Templates::Expand(Element& element, const std::vector<std::string>& enclosing) {
