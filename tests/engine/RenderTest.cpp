@@ -169,6 +169,24 @@ TEST_F(PainterTest, AZoomRasterisesAFewTimesAndMemoryStaysBounded) {
     EXPECT_EQ(rasterised, 0) << "a sprite still in use was dropped before those that are gone";
 }
 
+TEST_F(PainterTest, SmallPicturesAreMadeLargerAndThoseAsLargeAsAScreenSmaller) {
+    struct Case {
+        float Side;
+        float Least;
+        float Most;
+    };
+    for (const auto [side, least, most] : {Case{100, 1.4F, 1.7F}, Case{600, 0.9F, 1.1F}, Case{1500, 0.84F, 1}}) {
+        std::atomic<int> made = 0;
+        const auto rasterise = [&](int width, int height) {
+            made = width;
+            return Image(width, height, Red);
+        };
+        DrawSprite(painter, YUp, std::make_shared<const Sprite>(Vec2{100, 100}, rasterise, true), {{}, {side, side}});
+        window.Present();
+        EXPECT_THAT(float(made) / side, AllOf(Ge(least), Le(most))) << side;
+    }
+}
+
 TEST_F(PainterTest, TheLastScreensPicturesAreLetGoOfBeforeTheNextOnesAreMade) {
     const auto large = [](std::function<void()> whileMade) {
         const auto rasterise = [whileMade](int width, int height) {

@@ -17,7 +17,11 @@ constexpr int StandInLevels = 2 * RasterLevel::PerOctave;
 constexpr float MinSide = 8;
 constexpr float MaxSide = 3400;
 constexpr float MaxPixels = 3e6F;
+/// What is smaller on screen is made larger, so that filtering keeps it sharp. What is larger is made at the
+/// nearest size, and what is larger still, which is backgrounds and skies, at the size below: a stretch of up to a
+/// fifth does not show in such pictures, and they are most of the memory that textures take.
 constexpr float SmallSide = 256;
+constexpr float LargeSide = 1024;
 
 /// Of the picture's longer side.
 constexpr float OutlineWidth = 0.009F;
@@ -25,9 +29,13 @@ constexpr float OutlineWidth = 0.009F;
 int LevelFor(const Sprite& sprite, float scale) {
     const Vec2 size = sprite.Size();
     const float side = std::max(size.x, size.y);
-    if (side * scale < SmallSide) scale *= RasterLevel::Oversampling;
+    const bool small = side * scale < SmallSide;
+    const bool large = side * scale >= LargeSide;
+    if (small) scale *= RasterLevel::Oversampling;
     scale = std::min({std::max(scale, MinSide / side), MaxSide / side, std::sqrt(MaxPixels / (size.x * size.y))});
-    return RasterLevel::For(sprite.IsScalable() ? scale : std::min(scale, 1.F));
+    if (!sprite.IsScalable()) scale = std::min(scale, 1.F);
+    if (small) return RasterLevel::For(scale);
+    return large ? RasterLevel::For(scale) - 1 : RasterLevel::Nearest(scale);
 }
 
 Image Greyed(Image image) {
