@@ -1,3 +1,5 @@
+#include <fmt/format.h>
+
 #include "engine/assets/Assets.hpp"
 #include "engine/templates/Templates.hpp"
 #include "engine/ui/Label.hpp"
