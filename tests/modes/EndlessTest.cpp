@@ -1,6 +1,7 @@
 #include "core/config/EnvironmentConfig.hpp"
 #include "engine/ui/Button.hpp"
 #include "modes/ModeTest.hpp"
+#include "modes/endless/EndlessRacesScreen.hpp"
 #include "modes/endless/IEndlessRacesManager.hpp"
 #include "race/level/ICarController.hpp"
 #include "store/packs/IPackManager.hpp"
@@ -9,9 +10,21 @@ namespace velorun {
 namespace {
 
 constexpr const char* Key = "YPKtQmWzSwPoj";
+constexpr const char* CareerKey = "HGQelDsQBrm";
+
+/// A career that has finished the first level, with `flags` of its flags.
+std::string Career(int flags) {
+    const std::string won[]{R"({"Goal":6,"Value":2})", R"({"Goal":1,"Value":0})"};
+    std::string list = won[0];
+    if (flags > 1) list += "," + won[1];
+    return R"({"CompletedLevels":[{"LevelName":"Miami City A","CompletedFlags":[)" + list + R"(],"Position":1}]})";
+}
 
 class EndlessTest : public ModeTest {
 protected:
+    // The mode opens with two career flags.
+    EndlessTest() { Store(CareerKey, Career(2)); }
+
     IEndlessRacesManager& Endless() const { return Get<IEndlessRacesManager>(); }
     int Best() const { return Endless().GetBestMeters(*Endless().GetLevels().front().Environment); }
 
@@ -23,6 +36,27 @@ protected:
         return meters;
     }
 };
+
+TEST_F(EndlessTest, TheTilePageAndRoadsShowTheLockAndNoRunStartsUntilTheCareerHasItsFlags) {
+    Store(CareerKey, Career(1));
+    StartInLobby();
+    EXPECT_EQ(Drive().Text("endless-tile/missing-flags"), "1");
+    Play("drag home-page -1400 0\nwait 1\ndrag home-page -1400 0\nuntil requirement");
+    EXPECT_EQ(Drive().Text("requirement"), "CAREER FLAGS NEEDED: 1");
+
+    Play("tap endless-tile\nuntil EndlessLevelItem#1/locked");
+    EXPECT_EQ(Drive().Text("EndlessLevelItem#1/locked-text"), "CAREER FLAGS NEEDED: 1");
+    EXPECT_THROW(Drive().Tap("EndlessLevelItem#1/drive"), DriveError);
+    Drive().Until("EndlessRacesScreen").Get<EndlessRacesScreen>()->OnPlay(Endless().GetLevels().front());
+    Drive().Wait(0.5);
+    EXPECT_FALSE(Drive().Sees("GarageScreen"));
+
+    Stop();
+    Store(CareerKey, Career(2));
+    StartInLobby();
+    EXPECT_FALSE(Drive().Sees("endless-tile/locked"));
+    Play("tap endless-tile\ntap drive\nuntil GarageScreen");
+}
 
 TEST_F(EndlessTest, FailedRunsAddUpAndOnlyALongerOneIsTheBest) {
     Store(Key, R"({"Meters":100,"Data":[{"Name":"Umbrel City","Best":90000}]})");

@@ -33,12 +33,16 @@ void EndlessLevelItem::Prepare() {
 }
 
 void EndlessLevelItem::Refresh() const {
-    const bool locked = _data->ChapterNeeded && !_career->IsChapterUnlocked(*_data->ChapterNeeded);
+    const bool chapterLocked = _data->ChapterNeeded && !_career->IsChapterUnlocked(*_data->ChapterNeeded);
+    const bool locked = chapterLocked || !_endless->IsUnlocked();
     _lockedContainer->SetActive(locked);
     _playButton->SetInteractable(!locked);
-    if (locked) {
+    if (chapterLocked) {
         _lockedText->SetText(_localization->GetFormattedUpperText(
             "endless_chapter_needed", ToHexString(_colors->BrandColor), _data->ChapterNeeded->Name));
+    } else if (locked) {
+        _lockedText->SetText(_localization->GetFormattedUpperText(
+            "endless_flags_needed", ToHexString(_colors->BrandColor), _endless->GetMissingFlags()));
     }
     const int best = _endless->GetBestMeters(*_data->Environment);
     _bestText->SetText(_localization->GetFormattedUpperText("endless_best", FormatWithCommas(best)));

@@ -38,7 +38,11 @@ void EndlessRacesManager::ClaimReward() {
 }
 
 bool EndlessRacesManager::IsUnlocked() const {
-    return _career->GetTotalCompletedFlagsCount() >= _config->NeededFlags;
+    return GetMissingFlags() == 0;
+}
+
+int EndlessRacesManager::GetMissingFlags() const {
+    return std::max(_config->NeededFlags - _career->GetTotalCompletedFlagsCount(), 0);
 }
 
 int EndlessRacesManager::GetBestMeters(const EnvironmentConfig& config) const {

@@ -38,6 +38,7 @@ public:
     bool IsUnlocked() const override;
     bool IsReadyToClaim() const override { return _repository.Meters >= GetGoal().Meters; }
     int GetNeededFlags() const override { return _config->NeededFlags; }
+    int GetMissingFlags() const override;
     int GetDrivenMeters() const override { return _repository.Meters; }
     int GetBestMeters(const EnvironmentConfig& config) const override;
 

@@ -16,6 +16,7 @@ void EndlessRacesScreen::Prepare() {
 }
 
 void EndlessRacesScreen::OnPlay(const EndlessLevelData& level) const {
+    if (!_endless->IsUnlocked()) return;
     _gameManager->GameplayType = GameplayType::Endless;
     _gameManager->SelectedLevelConfig = nullptr;
     _gameManager->SelectedEnvironmentConfig = level.Environment;

@@ -23,6 +23,8 @@ public:
     virtual bool IsUnlocked() const = 0;
     virtual bool IsReadyToClaim() const = 0;
     virtual int GetNeededFlags() const = 0;
+    /// The career flags still to finish before the mode opens; 0 once it is open.
+    virtual int GetMissingFlags() const = 0;
     /// Toward the current goal.
     virtual int GetDrivenMeters() const = 0;
     virtual int GetBestMeters(const EnvironmentConfig& config) const = 0;
