@@ -102,6 +102,20 @@ TEST_F(EventsTest, MissionsStartOverAfterTheirWindowUnlessItHasNoEnd) {
     EXPECT_THAT(Counts("driving_school"), ElementsAre(0, 1, 0, 0, 0));
 }
 
+TEST_F(EventsTest, AGameLeftRunningOverMidnightBeginsTheNewWindowWithItsFirstRace) {
+    Options.VirtualStart = DateTime(2027, 1, 4, 23, 50);
+    StartInLobby();
+    Finish("rookie_rush", {0}, 40'000);
+    Drive().Sleep(20 * 60);
+    EXPECT_THAT(Counts("rookie_rush"), ElementsAre(0, 0, 0, 0));
+
+    Finish("rookie_rush", {1}, 41'000);
+    EXPECT_THAT(Counts("rookie_rush"), ElementsAre(0, 1, 0, 0));
+    Restart();
+    EXPECT_THAT(Counts("rookie_rush"), ElementsAre(0, 1, 0, 0));
+    EXPECT_EQ(Daily().GetEventBestTime(Daily().GetConfig("rookie_rush")), 40'000);
+}
+
 TEST_F(EventsTest, ADailyEventIsPlayedToItsRewardWhichSurvivesAKillOnTheResults) {
     Shorten("Miami City", 5);
     OverrideContent("config/daily_events/rookie_rush.json", R"({"TitleKey": "event_rookie_rush", "Tickets": 3,

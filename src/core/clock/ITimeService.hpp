@@ -1,5 +1,7 @@
 #pragma once
 
+#include <algorithm>
+
 #include "engine/reactive/ReactiveProperty.hpp"
 #include "engine/time/DateTime.hpp"
 
@@ -17,6 +19,13 @@ public:
     virtual DateTime InstallDate() const = 0;
 
     bool ItsTime(DateTime time) const { return Time() >= time; }
+
+    /// A saved due date, brought back to no later than `longestWait` from now: a clock that ran ahead when it was
+    /// saved must not make a wait longer than its rule allows. Owners keep the result, so that the wait counts down
+    /// from there. Unchanged while the clock is unset.
+    DateTime BoundedDue(DateTime due, TimeSpan longestWait) const {
+        return TimeSet().Value() ? std::min(due, Time() + longestWait) : due;
+    }
 
     /// Asks the server for the time again.
     virtual void Synchronize() = 0;

@@ -171,15 +171,22 @@ void InventoryManager::RefillFuel(CarId id) {
 void InventoryManager::ReduceFuelRefillTime(CarId id) {
     Change(id, [this](Inventory::Car& car) {
         const int percents = _garage->GetFuelRefillTimeReducePercents(car.Id);
-        car.RefillDateTime =
-            car.RefillDateTime.Value.AddMinutes(-_garage->GetFuelRefillTime(car.Id).TotalMinutes() * percents / 100);
+        const double left = _garage->GetFuelRefillTime(car.Id).TotalMinutes();
+        car.RefillDateTime = _time->Time().AddMinutes(left * (100 - percents) / 100);
         if (percents == 100) car.Fuel = _garage->GetConfig(car.Id).Fuel;
     });
 }
 
 void InventoryManager::CheckForFuelRefill(CarId id) {
     Inventory::Car* car = Find(id);
-    if (!car || car->Fuel != 0 || !_time->ItsTime(car->RefillDateTime.Value)) return;
+    if (!car || car->Fuel != 0) return;
+    const DateTime due = _time->Time() + _garage->GetFuelRefillTime(id);
+    if (due < car->RefillDateTime.Value) {
+        // Set too far off by a clock that ran ahead: from now on it counts down from the longest wait.
+        car->RefillDateTime = due;
+        Save();
+    }
+    if (!_time->ItsTime(due)) return;
     // Not saved: the stored record gives the same result whenever it is checked again.
     car->Fuel = _garage->GetConfig(id).Fuel;
     _carUpdated.Execute(id);

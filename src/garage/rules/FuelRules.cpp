@@ -38,7 +38,9 @@ void FuelRules::RefillAllCarsFuel() {
 }
 
 TimeSpan FuelRules::GetFuelRefillTime(CarId id) const {
-    return GetCarData(id) ? GetCarData(id)->RefillDateTime.Value - _time->Time() : TimeSpan();
+    if (!GetCarData(id)) return {};
+    const TimeSpan longest = TimeSpan::FromMinutes(GetConfig(id).FuelRefillMinutes);
+    return _time->BoundedDue(GetCarData(id)->RefillDateTime.Value, longest) - _time->Time();
 }
 
 int FuelRules::GetFuelRefillTimeReducePercents(CarId id) const {

@@ -15,6 +15,12 @@ bool NeverEnds(const AvailabilityData& rule, DateTime now) {
     return rule.IsAvailable(now) && rule.GetEndTime(now).IsZero();
 }
 
+/// Best times stay.
+void ClearMissions(EventResultsData& results) {
+    results.LastPlayDateTime = results.EndDateTime = {};
+    results.CompletedMissions.clear();
+}
+
 }  // namespace
 
 void DailyEventsManager::Initialize() {
@@ -32,12 +38,21 @@ void DailyEventsManager::LoadConfigs() {
 void DailyEventsManager::ClearExpiredEvents() {
     for (const EventConfig* config : _configs) {
         const auto results = std::ranges::find(_repository.Results, config->AssetName, &EventResultsData::Name);
-        if (results == _repository.Results.end() || !IsEventExpired(*config)) continue;
-        if (NeverEnds(config->Availability, _timeService->Time())) continue;
-        results->LastPlayDateTime = results->EndDateTime = {};
-        results->CompletedMissions.clear();
+        if (results == _repository.Results.end()) continue;
+        results->EndDateTime = EndOf(*config, *results);
+        if (IsEventExpired(*config) && !NeverEnds(config->Availability, _timeService->Time())) ClearMissions(*results);
     }
     Save();
+}
+
+DateTime DailyEventsManager::EndOf(const EventConfig& config, const EventResultsData& results) const {
+    const DateTime now = _timeService->Time();
+    const DateTime windowEnd = config.Availability.GetEndTime(now);
+    return _timeService->BoundedDue(results.EndDateTime.Value, (windowEnd.IsZero() ? now : windowEnd) - now);
+}
+
+bool DailyEventsManager::HasWindowEnded(const EventConfig& config, const EventResultsData& results) const {
+    return !results.EndDateTime.Value.IsZero() && _timeService->Time() > EndOf(config, results);
 }
 
 std::vector<const EventConfig*> DailyEventsManager::GetActiveEvents() const {
@@ -60,7 +75,7 @@ const EventResultsData& DailyEventsManager::ResultsOf(const EventConfig& config)
 }
 
 bool DailyEventsManager::IsEventExpired(const EventConfig& config) const {
-    return _timeService->Time() > ResultsOf(config).EndDateTime.Value;
+    return _timeService->Time() > EndOf(config, ResultsOf(config));
 }
 
 int DailyEventsManager::GetEventCompletedMissionsCount(const EventMission& mission) const {
@@ -71,13 +86,18 @@ int DailyEventsManager::GetEventCompletedMissionsCount(const EventMission& missi
 }
 
 int DailyEventsManager::GetEventCompletedMissionsCount(const EventConfig& config, const EventMission& mission) const {
-    return ResultsOf(config).CountOf(config, mission);
+    // Those of a window that ended while the game ran are cleared by the next race or start.
+    const EventResultsData& results = ResultsOf(config);
+    return HasWindowEnded(config, results) ? 0 : results.CountOf(config, mission);
 }
 
 void DailyEventsManager::HandleRaceResults(const Car& car, const std::vector<const Flag*>& completedFlags) {
     if (_gameManager->GameplayType != GameplayType::Event || car.Failed) return;
     const EventConfig& config = *_gameManager->EventConfig;
     EventResultsData& results = EntryToWrite(_repository.Results, &EventResultsData::Name, config.AssetName);
+    // A race after midnight, in a game left running, begins the new window.
+    if (HasWindowEnded(config, results)) ClearMissions(results);
+    results.EndDateTime = EndOf(config, results);
     if (results.EndDateTime.Value.IsZero()) results.EndDateTime = config.Availability.GetEndTime(_timeService->Time());
     RecordRace(results, config, car.RacingTime, completedFlags);
 }

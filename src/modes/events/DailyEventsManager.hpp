@@ -26,6 +26,10 @@ public:
 private:
     void LoadConfigs();
     void ClearExpiredEvents();
+    /// The end of the window in which the missions were begun; when a clock that ran ahead saved it, no later than
+    /// the end of the window open now.
+    DateTime EndOf(const EventConfig& config, const EventResultsData& results) const;
+    bool HasWindowEnded(const EventConfig& config, const EventResultsData& results) const;
     /// A blank entry for an event that has never been raced.
     const EventResultsData& ResultsOf(const EventConfig& config) const;
 

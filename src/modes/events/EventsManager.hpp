@@ -19,12 +19,16 @@ public:
     void ClearRecentlyCompletedMissions() override { _recent.clear(); }
 
     const ReactiveProperty<int>& Tickets() const override { return _tickets; }
-    DateTime GetNextTicketTime() const override { return _repository.NextTicketTime.Value; }
+    DateTime GetNextTicketTime() const override {
+        return _timeService->BoundedDue(_repository.NextTicketTime.Value,
+                                        TimeSpan::FromMinutes(TicketStock::MinutesPerTicket));
+    }
     bool IsTicketsFull() const override { return _repository.Missing() == 0; }
     int GetTicketsRefillPrice() const override { return _repository.Missing() * TicketStock::TokensPerTicket; }
     bool CheckForTickets(int count) const override { return _repository.Tickets >= count; }
 
     void CheckForTicketRefill() override {
+        BringBackTicketTime();
         if (_repository.Refill(_timeService->Time())) Commit();
     }
 
@@ -49,6 +53,9 @@ protected:
     void LoadTickets() {
         this->Load();
         _tickets.Set(_repository.Tickets);
+        _timeService->TimeSet().WhenTrue(*this, [this] {
+            if (BringBackTicketTime()) this->Save();
+        });
     }
 
     /// Rewards are owed in the frame that records their missions, so that quitting before they show loses none.
@@ -67,6 +74,12 @@ protected:
     Inject<ITimeService> _timeService;
 
 private:
+    /// True when a clock that ran ahead had put the next ticket further off than one step.
+    bool BringBackTicketTime() {
+        const DateTime due = GetNextTicketTime();
+        return due != std::exchange(_repository.NextTicketTime.Value, due);
+    }
+
     void Commit() {
         this->Save();
         _tickets.Set(_repository.Tickets);

@@ -77,9 +77,18 @@ DateTime DailyGoalsManager::GetResetDateTime() {
 }
 
 void DailyGoalsManager::CheckForReset() {
-    if (!_timeService->TimeSet().Value() || !_timeService->ItsTime(_repository.ResetTime.Value)) return;
+    if (!_timeService->TimeSet().Value()) return;
+    const DateTime now = _timeService->Time();
+    const DateTime nextMidnight = now.Date().AddDays(1);
+    // After a clock that ran ahead, the day counted so far ends at the next midnight.
+    const DateTime due = _timeService->BoundedDue(_repository.ResetTime.Value, nextMidnight - now);
+    if (due < _repository.ResetTime.Value) {
+        _repository.ResetTime = due;
+        Save();
+    }
+    if (!_timeService->ItsTime(_repository.ResetTime.Value)) return;
     _repository = {};
-    _repository.ResetTime = _timeService->Time().Date().AddDays(1);
+    _repository.ResetTime = nextMidnight;
     Commit();
 }
 

@@ -16,10 +16,13 @@ constexpr int FreePackHours = 4;
 void CardPackStoreHandler::Initialize() {
     _time->TimeSet().WhenTrue(*this, [this] {
         Load();
-        if (!GetFreePackTime().IsZero()) return;
-        _repository.FreePackTime = _time->Time();
+        _repository.FreePackTime = GetFreePackTime().IsZero() ? _time->Time() : GetFreePackTime();
         Save();
     });
+}
+
+DateTime CardPackStoreHandler::GetFreePackTime() const {
+    return _time->BoundedDue(_repository.FreePackTime.Value, TimeSpan::FromHours(FreePackHours));
 }
 
 bool CardPackStoreHandler::BuyPack(PackId packId, int count) {

@@ -25,7 +25,7 @@ public:
 
     const ReactiveCommand<>& Updated() const override { return _updated; }
     const ReactiveCommand<Pack>& OnOpenPack() const override { return _onOpenPack; }
-    DateTime GetFreePackTime() const override { return _repository.FreePackTime.Value; }
+    DateTime GetFreePackTime() const override;
     bool BuyPack(PackId packId, int count) override;
     void OpenHourlyPack() override;
 

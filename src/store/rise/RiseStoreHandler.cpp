@@ -42,7 +42,12 @@ void RiseStoreHandler::Initialize() {
 }
 
 void RiseStoreHandler::RenewIfDue() {
-    if (!_time->ItsTime(_repository.NewItemsTime.Value)) return;
+    const DateTime due = _time->BoundedDue(_repository.NewItemsTime.Value, TimeSpan::FromHours(RenewalHours));
+    if (due < _repository.NewItemsTime.Value) {
+        _repository.NewItemsTime = due;
+        Save();
+    }
+    if (!_time->ItsTime(due)) return;
     _repository.NewItemsTime = _time->Time().AddHours(RenewalHours);
     _repository.RefreshCount = 0;
     _notifications->ScheduleRiseStoreNotification(RenewalHours);
