@@ -142,30 +142,54 @@ TEST_F(EventsTest, ADailyEventIsPlayedToItsRewardWhichSurvivesAKillOnTheResults)
     EXPECT_THAT(Counts("rookie_rush"), ElementsAre(2, 0));
 }
 
-TEST_F(EventsTest, ALentCarIsMaxedForOneTryAndNeverBecomesThePlayers) {
+TEST_F(EventsTest, ALentCarIsMaxedAndCostsNoFuelInEveryRetryOfEitherKindOfEventAndNeverBecomesThePlayers) {
     OverrideContent("tracks/Miami City/Miami City Level 5.track", "pace 170\nflat\npolice\n");
-    OverrideContent("config/daily_events/rookie_rush.json", R"({"TitleKey": "event_rookie_rush", "Tickets": 3,
-        "LevelConfig": "Miami City Level 5", "OpponentsData": {"Count": 1}, "AvailableCars": ["M3"],
-        "FreeTry": true, "UseMaxCar": true, "DontUseFuel": true,
-        "Missions": [{"Flags": [{"Goal": "FinishTheRace"}], "CurrencyReward": {"_amount": 1}}]})");
+    const std::string event = R"("TitleKey": "event_rookie_rush", "Tickets": 3, "LevelConfig": "Miami City Level 5",
+        "OpponentsData": {"Count": 1}, "AvailableCars": ["M3"], "FreeTry": true, "UseMaxCar": true, "DontUseFuel": true,
+        "Missions": [{"Flags": [{"Goal": "FinishTheRace"}], "CurrencyReward": {"_amount": 1}}])";
+    OverrideContent("config/daily_events/rookie_rush.json", "{" + event + "}");
+    OverrideContent("config/special_events/Stiletto Trials.json", R"({"Id": "tuatra", "Stages": [{)" + event + "}]}");
     StartInLobby();
     auto& garage = Get<IGarageManager>();
     const CarSpecs::Spec rated = garage.GetCarSpec(CarId::M3, SpecType::TopSpeed);
     const int tank = garage.GetFuel(CarId::M3);
+    const auto expectTheEventsRules = [&] {
+        EXPECT_EQ(Get<ICarController>().Car()->TopSpeed(), rated.MaxPro);
+        EXPECT_EQ(Get<IAiOpponentController>().Cars().at(0)->Config().Id, CarId::M3);
+        EXPECT_EQ(garage.GetFuel(CarId::M3), tank);
+    };
 
-    Play("tap events-tile\ntap rookie_rush\ntap choose-ride\ntap car-M3\ntap play\nuntil retry 60");
-    EXPECT_EQ(Get<ICarController>().Car()->TopSpeed(), rated.MaxPro);
-    EXPECT_EQ(Get<IAiOpponentController>().Cars().at(0)->Config().Id, CarId::M3);
-
-    Play("tap retry\nuntil GameUI\nuntil retry 60");
-    EXPECT_EQ(Get<ICarController>().Car()->TopSpeed(), rated.Value);
-    EXPECT_EQ(garage.GetFuel(CarId::M3), tank);
-
-    Play("tap retry\nautopilot\nuntil goals-page");
-    ReturnTo("EventScreen");
-    EXPECT_EQ(garage.GetFuel(CarId::M3), tank - 1);
-    EXPECT_FALSE(garage.IsCarUnlocked(CarId::M3));
+    const struct {
+        const char* kind;
+        const char* way;
+        const char* screen;
+    } kinds[]{{"daily", "tap events-tile\ntap rookie_rush", "EventScreen"},
+              {"special", "tap special-tile\ntap stage-1", "SpecialEventStageScreen"}};
+    for (const auto& kind : kinds) {
+        SCOPED_TRACE(kind.kind);
+        Play(std::string(kind.way) + "\ntap choose-ride\ntap car-M3\ntap play\nuntil retry 60");
+        expectTheEventsRules();
+        Play("tap retry\nuntil GameUI\nuntil retry 60");
+        expectTheEventsRules();
+        Play("tap retry\nautopilot\nuntil goals-page");
+        expectTheEventsRules();
+        ReturnTo(kind.screen);
+        EXPECT_EQ(garage.GetFuel(CarId::M3), tank);
+        EXPECT_FALSE(garage.IsCarUnlocked(CarId::M3));
+        Play("tap home\nuntil events-tile");
+    }
     EXPECT_THAT(Counts("rookie_rush"), ElementsAre(1));
+}
+
+TEST_F(EventsTest, ARetryOfANoFuelRaceIsOfferedWithAnEmptyTank) {
+    OverrideContent("tracks/Miami City/Miami City Level 5.track", "pace 170\nflat\npolice\n");
+    EditContent("config/daily_events/rookie_rush.json", R"("Tickets")", R"("DontUseFuel": true, "Tickets")");
+    StartInLobby();
+    auto& garage = Get<IGarageManager>();
+    while (garage.GetFuel(CarId::Camry) > 0) garage.UseFuel(CarId::Camry);
+    Play("tap events-tile\ntap rookie_rush\ntap choose-ride\ntap car-Camry\ntap play\nuntil retry 60");
+    Play("tap retry\nuntil GameUI\nuntil retry 60");
+    EXPECT_EQ(garage.GetFuel(CarId::Camry), 0);
 }
 
 TEST_F(EventsTest, ShortTicketsCostNoFuelAndComeBackByWaitingWatchingOrPaying) {

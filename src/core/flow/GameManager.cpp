@@ -1,5 +1,7 @@
 #include "core/flow/GameManager.hpp"
 
+#include <tuple>
+
 #include <fmt/format.h>
 
 #include "core/config/EnvironmentConfig.hpp"
@@ -56,7 +58,10 @@ void GameManager::LoadGame() {
 }
 
 void GameManager::ReLoadGame() {
+    // A retry is the same race, under the same rules.
+    const auto rules = std::tuple(UseMaxedCar, FreeTryCar, DontUseFuel);
     ExitGame(false);
+    std::tie(UseMaxedCar, FreeTryCar, DontUseFuel) = rules;
     LoadGame();
 }
 

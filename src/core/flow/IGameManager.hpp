@@ -36,7 +36,7 @@ public:
     const velorun::SpecialEventStageConfig* SpecialEventStageConfig = nullptr;
     const velorun::TowerConfig* TowerConfig = nullptr;
 
-    // These three last until the race is left.
+    // These three last until the race is left, and through its retries.
     bool UseMaxedCar = false;
     bool FreeTryCar = false;
     bool DontUseFuel = false;
@@ -56,6 +56,7 @@ public:
     virtual void LoadLoading() = 0;
     /// Loads the selected environment's scene over the lobby. Does nothing while a race is loaded.
     virtual void LoadGame() = 0;
+    /// Starts the race again, under the same rules.
     virtual void ReLoadGame() = 0;
     /// Does nothing when no race is loaded.
     virtual void ExitGame(bool fireEvent) = 0;

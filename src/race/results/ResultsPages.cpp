@@ -71,9 +71,10 @@ void PlayersContainer::Init() const {
 void FailedContainer::Init(int fuel) const {
     // A retry of a two-player race would wait for a start that never comes.
     const bool repeatable = _gameManager->GameplayType != GameplayType::Multiplayer;
-    RetryButton->SetActive(repeatable && fuel > 0);
-    _fuelLeft->SetActive(repeatable && fuel > 0);
-    _fuelTankIsEmptyContainer->SetActive(repeatable && fuel <= 0);
+    const bool usesFuel = !_gameManager->DontUseFuel;
+    RetryButton->SetActive(repeatable && (fuel > 0 || !usesFuel));
+    _fuelLeft->SetActive(repeatable && usesFuel && fuel > 0);
+    _fuelTankIsEmptyContainer->SetActive(repeatable && usesFuel && fuel <= 0);
     _fuelText->SetText(_texts->GetFormattedText("race_results_fuel_left", fuel));
     _distanceText->SetText(
         _texts->GetFormattedText("race_results_distance", FormatWithCommas(std::max(_cars->Car()->Meters(), 0))));
