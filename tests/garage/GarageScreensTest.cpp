@@ -3,6 +3,7 @@
 #include "core/flow/IGameManager.hpp"
 #include "core/localization/ILocalizationManager.hpp"
 #include "drive/ScreenReader.hpp"
+#include "engine/util/NumberExtensions.hpp"
 #include "garage/IGarageManager.hpp"
 #include "garage/inventory/IInventoryManager.hpp"
 #include "garage/panels/RefillCountdown.hpp"
@@ -97,6 +98,9 @@ TEST_F(GarageScreensTest, ACarIsUnlockedUpgradedAndStarredUpByTaps) {
 
     GiveCardsForNextStar(Starter);
     EXPECT_EQ(Actions(), "locked unlock-car");
+    // Like its tile, a locked car shows how far its first star takes it.
+    EXPECT_EQ(Drive().Text("CarScreen/rank-text"), FormatWithCommas(Garage().GetRank(Starter)) + "/" +
+                                                       FormatWithCommas(Garage().GetStarMaxRank(Starter, 1)));
     Play("tap unlock-car\ntap CarUnlockedPopup/next\ngone CarUnlockedPopup");
     EXPECT_EQ(Actions(), "fuel paint upgrade");
 
@@ -118,6 +122,14 @@ TEST_F(GarageScreensTest, ACarIsUnlockedUpgradedAndStarredUpByTaps) {
     EXPECT_EQ(Actions(), "star-up-car");
     Play("tap star-up-car\ntap CarUnlockedPopup/next\ngone CarUnlockedPopup\ntap back\nuntil car-Camry/upgrade-badge");
     EXPECT_EQ(Garage().GetStars(Starter), 2);
+}
+
+TEST_F(GarageScreensTest, AGarageLevelThatAnUnlockReachesWaitsForTheUnlockedCarsNextButton) {
+    Garage().AddGaragePoints(Garage().GetGarageLevelData(2).PointsNeeded - 1 - Garage().GetGaragePoints());
+    OpenStarter();
+    GiveCardsForNextStar(Starter);
+    Play("tap unlock-car\nwait 1\ntap CarUnlockedPopup/next\nuntil PackBuyPopup");
+    EXPECT_EQ(Garage().GetGarageLevel(), 2);
 }
 
 TEST_F(GarageScreensTest, TheRacesTermsDecideWhatIsOffered) {
@@ -184,6 +196,12 @@ TEST_F(GarageScreensTest, AnEmptyTankIsFilledByTokensByWaitingOrByVideos) {
 
     EmptyTheTank();
     Play("gone play\nsleep 895\nuntil \"seconds\" 2\nuntil play 8");
+    // A popup open while the wait runs out closes on the full tank.
+    EmptyTheTank();
+    Play(
+        "tap refill-fuel\nuntil RefillFuelPopup\nsleep 895\nuntil RefillFuelPopup/\"seconds\" 2\ngone RefillFuelPopup "
+        "8");
+    EXPECT_EQ(Garage().GetFuel(Starter), Garage().GetConfig(Starter).Fuel);
 
     // The first video halves the quarter of an hour, and the second ends what is left.
     EmptyTheTank();

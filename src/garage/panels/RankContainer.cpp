@@ -2,11 +2,16 @@
 
 #include "engine/util/NumberExtensions.hpp"
 #include "engine/util/ValueExtensions.hpp"
+#include "garage/IGarageManager.hpp"
 #include "modes/career/ICareerManager.hpp"
 
 namespace velorun {
 
 const ComponentType<RankContainer> RankContainerType;
+
+int ShownMaxRank(const IGarageManager& garage, CarId id, bool unlocked) {
+    return unlocked ? garage.GetCurrentStarMaxRank(id) : garage.GetStarMaxRank(id, 1);
+}
 
 std::string FormatRank(int rank, int max, std::optional<Color> color) {
     const std::string number = FormatWithCommas(rank);

@@ -6,6 +6,7 @@
 namespace velorun {
 
 class ICareerManager;
+class IGarageManager;
 
 /// A car's rank against the most that its stars allow.
 class RankContainer final : public Component {
@@ -21,6 +22,10 @@ private:
     Child<RecommendedRank> _recommendedRank{*this, "recommended"};
     Inject<ICareerManager> _career;
 };
+
+/// The rank beside which a car's rank is shown: the most that its stars allow, or while it is locked, that its first
+/// star would allow.
+int ShownMaxRank(const IGarageManager& garage, CarId id, bool unlocked);
 
 /// "1,250/1,400", with the first number in a colour when one is given.
 std::string FormatRank(int rank, int max, std::optional<Color> color);

@@ -25,7 +25,11 @@ void RefillFuelPopup::Prepare() {
 }
 
 void RefillFuelPopup::InitTimer() {
-    _countdown.Start(_car, [this](TimeSpan left) { SetRefillTime(left); });
+    _countdown.Start(_car, [this](TimeSpan left) {
+        // Reading the tank is what fills it at the end of the wait, and then nothing is left to wait for.
+        if (_garage->GetFuel(_car) > 0) return Hide();
+        SetRefillTime(left);
+    });
 }
 
 void RefillFuelPopup::SetRefillTime(TimeSpan left) const {

@@ -48,8 +48,10 @@ void GarageLevels::RewardUpTo(int level) {
         _repository.RewardedLevels.push_back(reached);
     }
     Save();
+    // Behind, as the car whose unlock or star reached the level is celebrated first.
     _popups->ShowPopup<PackBuyPopup>(
-        [pack = _config->GetLevel(level).RewardPack.PackId](PackBuyPopup& popup) { popup.Init(pack); });
+        [pack = _config->GetLevel(level).RewardPack.PackId](PackBuyPopup& popup) { popup.Init(pack); },
+        PopupOrder::BehindOfOpenPopup);
 }
 
 std::vector<CarId> GarageLevels::GetCarsForCurrentGarageLevel() const {

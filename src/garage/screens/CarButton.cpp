@@ -76,7 +76,7 @@ void CarButton::ShowFuel(bool open) const {
 void CarButton::ShowRank(bool open, bool maxed) const {
     const CarId id = _config->Id;
     int rank = _garage->GetRank(id);
-    int top = open ? _garage->GetCurrentStarMaxRank(id) : _garage->GetStarMaxRank(id, 1);
+    int top = ShownMaxRank(*_garage, id, open);
     if (maxed) rank = top = _garage->GetMaxRank(id);
 
     std::optional<Color> color;

@@ -130,7 +130,7 @@ void CarScreen::ShowActions() {
 void CarScreen::SetCarRank() const {
     const bool maxed = _settings.UseMaxedCar;
     _rankContainer->Init(maxed ? _garage->GetMaxRank(Id()) : _garage->GetRank(Id()),
-                         maxed ? _garage->GetMaxRank(Id()) : _garage->GetCurrentStarMaxRank(Id()),
+                         maxed ? _garage->GetMaxRank(Id()) : ShownMaxRank(*_garage, Id(), _unlocked),
                          _settings.RecommendedRank);
 }
 
