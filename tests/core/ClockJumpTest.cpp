@@ -62,6 +62,7 @@ TEST_F(ClockJumpTest, ASessionYearsAheadLeavesNoWaitLongerThanItsRuleOnceTheDate
     EXPECT_EQ(Goals().GetResetDateTime(), Now().Date().AddDays(1));
     EXPECT_EQ(Goals().GetGoalCompletedCount(DailyGoal::PlayAnyRace), 1);
     EXPECT_EQ(EventMissionCount(), 1);
+    EXPECT_LE(Get<ITimeService>().InstallDate(), Now());
 
     // The waits count down from there: starts do not put them off again.
     Restart(TimeSpan::FromHours(17));

@@ -98,6 +98,8 @@ TEST_F(Services, AvailabilityRulesOpenAndEnd) {
         {{.Type = DaysOfWeek, .DaysOfWeek = {DayOfWeek::Tuesday}}, day(1, 4), closed},
         {{.Type = OnceCarIsAvailable, .AvailableDays = 0}, day(1, 4), closed},
         {{.Type = ExperienceLevel, .AvailableDays = 2, .Value = 2}, day(1, 5), day(1, 6)},
+        // Seen from a day before the level was reached, as after a clock that ran ahead: its days count from today.
+        {{.Type = ExperienceLevel, .AvailableDays = 2, .Value = 2}, day(1, 3, 9), day(1, 5)},
         {{.Type = ExperienceLevel, .AvailableDays = 0, .Value = 3}, day(1, 5), closed},
         {{.Type = UntilAllCompleted}, day(1, 4), DateTime()},
     };

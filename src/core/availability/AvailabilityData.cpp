@@ -70,7 +70,9 @@ std::optional<DateTime> AvailabilityData::OpenUntil(DateTime date) const {
 
 std::optional<DateTime> AvailabilityData::OpenSince(std::optional<DateTime> reached, DateTime date) const {
     if (!reached) return std::nullopt;
-    const DateTime end = AvailableDays == 0 ? date.AddDays(DaysOfForever) : reached->AddDays(AvailableDays);
+    // A day that a clock which ran ahead saved counts as today, so the window is never longer than its days.
+    const DateTime since = std::min(*reached, date.Date());
+    const DateTime end = AvailableDays == 0 ? date.AddDays(DaysOfForever) : since.AddDays(AvailableDays);
     return If(date < end, end);
 }
 

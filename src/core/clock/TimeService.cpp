@@ -51,7 +51,8 @@ void TimeService::Set(DateTime now) {
     Log::Debug("the clock is set to {}", now.ToString());
     _setTo = DateTime::FromUnixSeconds(std::floor(now.UnixSeconds()));
     _setAt = velorun::Time::RealNow();
-    if (InstallDate().IsZero()) {
+    // Also when a clock that ran ahead set it: the game cannot have been installed later than now.
+    if (InstallDate().IsZero() || InstallDate() > _setTo) {
         _repository.Value = _setTo;
         Save();
     }
