@@ -114,6 +114,14 @@ TEST_F(EventsTest, AGameLeftRunningOverMidnightBeginsTheNewWindowWithItsFirstRac
     Restart();
     EXPECT_THAT(Counts("rookie_rush"), ElementsAre(0, 1, 0, 0));
     EXPECT_EQ(Daily().GetEventBestTime(Daily().GetConfig("rookie_rush")), 40'000);
+
+    // Then left running for a week.
+    Daily().UseTickets(ITicket::MaxTickets);
+    Drive().Sleep(TimeSpan::FromDays(7).TotalSeconds());
+    EXPECT_THAT(Counts("rookie_rush"), ElementsAre(0, 0, 0, 0));
+    Daily().CheckForTicketRefill();
+    EXPECT_TRUE(Daily().IsTicketsFull());
+    EXPECT_LE(Daily().GetNextTicketTime(), Get<ITimeService>().Time().AddMinutes(TicketStock::MinutesPerTicket));
 }
 
 TEST_F(EventsTest, ADailyEventIsPlayedToItsRewardWhichSurvivesAKillOnTheResults) {
