@@ -117,7 +117,7 @@ WebServer::WebServer(const Endpoint& address, int workers, const UtcClock& clock
         return answer ? Routing::Handled : Routing::Unhandled;
     });
     _listener->Post("/.{0,200}", [handlers](const Request& request, Response& response) {
-        Send(handlers.Post(request.path, request.body), response);
+        Send(handlers.Post(request.path, request.body, request.remote_addr), response);
     });
     _listener->set_post_routing_handler(
         [&clock](const Request&, Response& response) { response.set_header("Date", clock.Now().ToHttp()); });

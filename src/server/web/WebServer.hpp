@@ -15,10 +15,10 @@ namespace velorun {
 /// every answer.
 class WebServer {
 public:
-    /// Both are called from several threads at once, with the decoded path.
+    /// Both are called from several threads at once, with the decoded path. A POST comes with the caller's address.
     struct Handlers {
         std::function<Answer(const std::string& path)> Get;
-        std::function<Answer(const std::string& path, const std::string& body)> Post;
+        std::function<Answer(const std::string& path, const std::string& body, const std::string& address)> Post;
     };
 
     /// Port 0 takes any free one. Throws `PlatformError` when the address cannot be bound.
