@@ -47,8 +47,8 @@ Server::Server(const ServerOptions& options) : _host(options.Bind) {
     };
 
     for (int attempt = 0; attempt < (options.Port == 0 ? FreePortAttempts : 1); ++attempt) {
-        _web = std::make_unique<WebServer>(Endpoint{_host, options.Port}, options.Workers, *options.Clock,
-                                           WebServer::Handlers{get, post});
+        _web = std::make_unique<WebServer>(Endpoint{_host, options.Port}, options.Workers, options.Proxy,
+                                           *options.Clock, WebServer::Handlers{get, post});
         if (options.Rooms) _relay = Relay::TryStart({_host, Port()});
         if (_relay || !options.Rooms) return;
     }

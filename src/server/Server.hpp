@@ -20,6 +20,8 @@ struct ServerOptions {
     /// that of the content beside the program.
     std::filesystem::path ConfigDir;
     std::string Bind = "127.0.0.1";
+    /// The address of a web proxy in front, if any, which names each caller in `X-Real-IP`.
+    std::string Proxy;
     int Port = 0;  ///< 0 takes any free one.
     int Workers = 2;
 

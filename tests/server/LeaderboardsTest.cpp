@@ -41,7 +41,16 @@ struct Player : RunningPlatform {
     std::optional<bool> SignedIn;
 };
 
-using LeaderboardsTest = PlatformFixture;
+class LeaderboardsTest : public PlatformFixture {
+protected:
+    /// A new player when the number is new. The caller is as a proxy names it.
+    int SignIn(int player, const std::string& caller = "") {
+        const GameServicesApi::Request request{fmt::format("{:032x}", player), std::string(64, 'a'), "P"};
+        HttpRequest call{.Url = _server->Url() + GameServicesApi::SignIn, .Body = ToJson(request)};
+        if (!caller.empty()) call.Headers["X-Real-IP"] = caller;
+        return Fetch(call).Status;
+    }
+};
 
 TEST_F(LeaderboardsTest, KeepTheLowestTimeAndTheLongestDistanceAcrossRestarts) {
     {
@@ -97,20 +106,23 @@ TEST_F(LeaderboardsTest, ScoresAreTakenOnlyOnTheBoardsThatTheGameReportsTo) {
 }
 
 TEST_F(LeaderboardsTest, OneAddressBringsTenNewPlayersAMinute) {
-    const auto signIn = [&](int player) {
-        const GameServicesApi::Request request{fmt::format("{:032x}", player), std::string(64, 'a'), "P"};
-        return Fetch({.Url = _server->Url() + GameServicesApi::SignIn, .Body = ToJson(request)}).Status;
-    };
-    for (int player = 1; player <= 10; ++player) EXPECT_EQ(signIn(player), 200) << player;
-    EXPECT_EQ(signIn(11), 429);
-    EXPECT_EQ(signIn(1), 200) << "one who has played before";
+    for (int player = 1; player <= 10; ++player) EXPECT_EQ(SignIn(player), 200) << player;
+    EXPECT_EQ(SignIn(11, "203.0.113.11"), 429) << "a header that anyone can send";
+    EXPECT_EQ(SignIn(1), 200) << "one who has played before";
 
     _clock.Set(_clock.Now().AddSeconds(59));
-    EXPECT_EQ(signIn(12), 429);
+    EXPECT_EQ(SignIn(12), 429);
     _clock.Set(_clock.Now().AddSeconds(1));
-    EXPECT_EQ(signIn(12), 200);
+    EXPECT_EQ(SignIn(12), 200);
     _clock.Set(_clock.Now().AddHours(-1));
-    EXPECT_EQ(signIn(13), 200) << "a clock put back";
+    EXPECT_EQ(SignIn(13), 200) << "a clock put back";
+}
+
+TEST_F(LeaderboardsTest, BehindAProxyEachCallerHasAShareOfItsOwn) {
+    _server.emplace(ServerOptions{.Root = _folder / "root", .Proxy = "127.0.0.1", .Clock = &_clock});
+    for (int player = 1; player <= 10; ++player) EXPECT_EQ(SignIn(player, "203.0.113.1"), 200) << player;
+    EXPECT_EQ(SignIn(11, "203.0.113.1"), 429);
+    EXPECT_EQ(SignIn(11, "203.0.113.2"), 200);
 }
 
 TEST_F(LeaderboardsTest, TiesShareARankAndAPlayerBelowTheTopIsStillListed) {

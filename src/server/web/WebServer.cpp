@@ -49,7 +49,7 @@ std::optional<Answer> AnswerEarly(const Request& request, const WebServer::Handl
 
 class WebServer::Listener : public httplib::Server {
 public:
-    explicit Listener(int workers) {
+    Listener(int workers, std::string proxy) : _proxy(std::move(proxy)) {
         new_task_queue = [workers] { return new httplib::ThreadPool(workers); };
         set_payload_max_length(MaxBodyBytes);
         set_tcp_nodelay(true);
@@ -90,6 +90,7 @@ private:
 
     /// False when the address holds its share of the workers already.
     bool Enter(const std::string& address) {
+        if (address == _proxy) return true;
         const std::scoped_lock lock(_mutex);
         if (address.empty() || _connections[address] >= ConnectionsPerAddress) return false;
         ++_connections[address];
@@ -97,16 +98,19 @@ private:
     }
 
     void Leave(const std::string& address) {
+        if (address == _proxy) return;
         const std::scoped_lock lock(_mutex);
         if (--_connections[address] == 0) _connections.erase(address);
     }
 
+    const std::string _proxy;
     std::mutex _mutex;
     std::map<std::string, int> _connections;  ///< By address, those being served.
 };
 
-WebServer::WebServer(const Endpoint& address, int workers, const UtcClock& clock, const Handlers& handlers)
-    : _listener(std::make_unique<Listener>(workers)), _port(_listener->Bind(address)) {
+WebServer::WebServer(const Endpoint& address, int workers, const std::string& proxy, const UtcClock& clock,
+                     const Handlers& handlers)
+    : _listener(std::make_unique<Listener>(workers, proxy)), _port(_listener->Bind(address)) {
     if (_port < 0) throw PlatformError(fmt::format("Cannot listen on {}, port {}.", address.Host, address.Port));
 
     _listener->set_pre_routing_handler([handlers](const Request& request, Response& response) {
@@ -116,8 +120,10 @@ WebServer::WebServer(const Endpoint& address, int workers, const UtcClock& clock
         if (answer) Send(*answer, response);
         return answer ? Routing::Handled : Routing::Unhandled;
     });
-    _listener->Post("/.{0,200}", [handlers](const Request& request, Response& response) {
-        Send(handlers.Post(request.path, request.body, request.remote_addr), response);
+    _listener->Post("/.{0,200}", [handlers, proxy](const Request& request, Response& response) {
+        const bool forwarded = !proxy.empty() && request.remote_addr == proxy && request.has_header("X-Real-IP");
+        const std::string caller = forwarded ? request.get_header_value("X-Real-IP") : request.remote_addr;
+        Send(handlers.Post(request.path, request.body, caller), response);
     });
     _listener->set_post_routing_handler(
         [&clock](const Request&, Response& response) { response.set_header("Date", clock.Now().ToHttp()); });
