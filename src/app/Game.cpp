@@ -44,8 +44,10 @@ void Game::StartPlatform() {
                              .Clock = &_clock,
                              .Scripted = _options.VirtualStart.has_value()};
     if (_options.Server.empty()) {
-        _server = std::make_unique<Server>(ServerOptions{
-            .Root = _options.ContentDir / "server", .DataDir = _options.DataDir / "server", .Clock = &_clock});
+        _server = std::make_unique<Server>(ServerOptions{.Root = _options.ContentDir / "server",
+                                                         .DataDir = _options.DataDir / "server",
+                                                         .ConfigDir = _options.ContentDir / "config",
+                                                         .Clock = &_clock});
         platform.ServerUrl = _server->Url();
     }
     if (_options.Server.empty() && _options.Rooms.empty()) {

@@ -2,6 +2,7 @@
 
 #include <fmt/core.h>
 
+#include "engine/base/Files.hpp"
 #include "platform/system/PlatformError.hpp"
 #include "server/leaderboards/LeaderboardApi.hpp"
 #include "server/relay/Relay.hpp"
@@ -39,14 +40,15 @@ Server::Server(const ServerOptions& options) : _host(options.Bind) {
         if (path == BasePath || file == "/") return Answer{HttpStatus::Ok, "text/plain", "Velorun\n"};
         return files.Get(file);
     };
-    _api = std::make_unique<LeaderboardApi>(DatabaseFile(options.DataDir));
-    const auto post = [this](const std::string& path, const std::string& body) {
-        return _api->Call(UnderBase(path), body);
+    const auto config = options.ConfigDir.empty() ? FindContentFolder() / "config" : options.ConfigDir;
+    _api = std::make_unique<LeaderboardApi>(DatabaseFile(options.DataDir), BoardsNamedIn(config), *options.Clock);
+    const auto post = [this](const std::string& path, const std::string& body, const std::string& address) {
+        return _api->Call(UnderBase(path), body, address);
     };
 
     for (int attempt = 0; attempt < (options.Port == 0 ? FreePortAttempts : 1); ++attempt) {
-        _web = std::make_unique<WebServer>(Endpoint{_host, options.Port}, options.Workers, *options.Clock,
-                                           WebServer::Handlers{get, post});
+        _web = std::make_unique<WebServer>(Endpoint{_host, options.Port}, options.Workers, options.Proxy,
+                                           *options.Clock, WebServer::Handlers{get, post});
         if (options.Rooms) _relay = Relay::TryStart({_host, Port()});
         if (_relay || !options.Rooms) return;
     }

@@ -16,7 +16,12 @@ class WebServer;
 struct ServerOptions {
     std::filesystem::path Root;     ///< The folder that is served under /velorun.
     std::filesystem::path DataDir;  ///< Where leaderboards.db is. When empty, the scores are kept in memory only.
+    /// The game's configuration, whose levels, events and places name the only boards that take scores. When empty,
+    /// that of the content beside the program.
+    std::filesystem::path ConfigDir;
     std::string Bind = "127.0.0.1";
+    /// The address of a web proxy in front, if any, which names each caller in `X-Real-IP`.
+    std::string Proxy;
     int Port = 0;  ///< 0 takes any free one.
     int Workers = 2;
 

@@ -44,6 +44,8 @@ int main(int argc, char** argv) try {
     app.add_option("--port", options.Port, "TCP for the web and UDP for the rooms; 0 takes a free one")
         ->check(CLI::Range(0, 65535))
         ->capture_default_str();
+    app.add_option("--proxy", options.Proxy, "The address of a web proxy in front, which sets X-Real-IP")
+        ->type_name("ADDRESS");
     app.add_option("--data-dir", options.DataDir, "Where the leaderboards are kept")->type_name("DIR");
     app.add_option("--root", options.Root, "The folder to serve under /velorun")->type_name("DIR");
     CLI11_PARSE(app, argc, argv);

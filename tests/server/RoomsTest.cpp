@@ -1,5 +1,6 @@
 #include <deque>
 
+#include <enet/enet.h>
 #include <fmt/core.h>
 #include <gmock/gmock.h>
 
@@ -57,8 +58,8 @@ protected:
         return racer;
     }
 
-    void Until(const std::function<bool()>& done) {
-        for (const auto deadline = std::chrono::steady_clock::now() + 30s; !done();) {
+    void Until(const std::function<bool()>& done, std::chrono::seconds limit = 30s) {
+        for (const auto deadline = std::chrono::steady_clock::now() + limit; !done();) {
             if (std::chrono::steady_clock::now() > deadline) throw std::runtime_error("it never happened");
             for (Racer& racer : _racers) racer.Rooms.Poll();
             std::this_thread::sleep_for(1ms);
@@ -260,6 +261,29 @@ TEST_F(RoomsTest, AHundredThousandBadPacketsLeaveTheRelayServing) {
     Until([&] { return !bob.Events.empty(); });
     EXPECT_THAT(bob.Diary, ElementsAre("joined level 0", "3 from master"));
     EXPECT_TRUE(Seat("Cid").Rooms.InRoom());
+}
+
+TEST_F(RoomsTest, AFloodOfHalfOpenConnectsLocksNobodyOut) {
+    StartRelay({});
+    // Four thousand callers on the neighbouring address that never answer the relay's reply.
+    constexpr int Callers = 4000;
+    const ENetAddress local{htonl(NeighbourLoopback), 0};
+    const ENetAddress relay{htonl(Loopback), static_cast<enet_uint16>(_relay->Port())};
+    ENetHost* flood = enet_host_create(&local, Callers, 2, 0, 0);
+    ASSERT_TRUE(flood);
+    for (int caller = 1; caller <= Callers; ++caller) {
+        enet_host_connect(flood, &relay, 2, Version);
+        // In bursts that the port's buffer holds.
+        if (caller % 200 == 0) {
+            enet_host_flush(flood);
+            std::this_thread::sleep_for(2ms);
+        }
+    }
+    enet_host_destroy(flood);
+
+    Racer& ann = Add({Address()}, "Ann");
+    Racer& bob = Add({Address()}, "Bob");
+    Until([&] { return ann.Rooms.Players().size() == 2 && bob.Rooms.Players().size() == 2; }, 5s);
 }
 
 }  // namespace

@@ -1,3 +1,5 @@
+#include <poll.h>
+
 #include "platform/PlatformFixture.hpp"
 #include "platform/system/PlatformError.hpp"
 #include "support/LoopbackSocket.hpp"
@@ -5,18 +7,52 @@
 namespace velorun {
 namespace {
 
+using namespace std::chrono_literals;
+using Clock = std::chrono::steady_clock;
+
+bool Connect(const LoopbackSocket& client, int port) {
+    const sockaddr_in address = LoopbackAddress(port);
+    return connect(client.Get(), reinterpret_cast<const sockaddr*>(&address), sizeof address) == 0;
+}
+
+/// The whole answer, or what came of it in three seconds.
+std::string Exchange(int port, const std::string& request) {
+    const LoopbackSocket client(SOCK_STREAM);
+    const timeval patience{3, 0};
+    setsockopt(client.Get(), SOL_SOCKET, SO_RCVTIMEO, &patience, sizeof patience);
+    if (!Connect(client, port)) return {};
+    send(client.Get(), request.data(), request.size(), MSG_NOSIGNAL);
+    std::string answer;
+    for (char byte = 0; recv(client.Get(), &byte, 1, 0) == 1;) answer += byte;
+    return answer;
+}
+
+/// A client on the neighbouring address that sends its request a byte at a time.
+class DrippingClient {
+public:
+    explicit DrippingClient(int port) { Connect(_socket, port); }
+
+    void Drip() {
+        if (_sent < Request.size()) send(_socket.Get(), &Request[_sent++], 1, MSG_NOSIGNAL);
+    }
+
+    bool IsHungUp() const {
+        pollfd watched{_socket.Get(), POLLIN, 0};
+        char byte = 0;
+        return poll(&watched, 1, 0) == 1 && recv(_socket.Get(), &byte, 1, MSG_DONTWAIT) <= 0;
+    }
+
+private:
+    static constexpr std::string_view Request = "GET /velorun/ HTTP/1.1\r\nHost: 127.0.0.1\r\nAccept: */*\r\n\r\n";
+
+    LoopbackSocket _socket{SOCK_STREAM, NeighbourLoopback};
+    std::size_t _sent = 0;
+};
+
 class WebTest : public PlatformFixture {
 protected:
     /// The whole answer to bytes that no proper client would send.
-    std::string Exchange(const std::string& request) const {
-        const LoopbackSocket client(SOCK_STREAM);
-        const sockaddr_in address = LoopbackAddress(_server->Port());
-        if (connect(client.Get(), reinterpret_cast<const sockaddr*>(&address), sizeof address) != 0) return {};
-        send(client.Get(), request.data(), request.size(), MSG_NOSIGNAL);
-        std::string answer;
-        for (char byte = 0; recv(client.Get(), &byte, 1, 0) == 1;) answer += byte;
-        return answer;
-    }
+    std::string Exchange(const std::string& request) const { return velorun::Exchange(_server->Port(), request); }
 };
 
 TEST_F(WebTest, ServesFilesAndDatesEveryAnswerByItsClock) {
@@ -66,6 +102,33 @@ TEST_F(WebTest, MalformedAndOversizedRequestsAreTurnedAway) {
     for (const auto& [request, status] : cases) {
         EXPECT_THAT(Exchange(request), testing::StartsWith(std::string("HTTP/1.1 ") + status)) << request.substr(0, 90);
     }
+}
+
+TEST_F(WebTest, SlowClientsFromOneAddressTakeTheServerFromNobody) {
+    // As many workers as velorun-server has.
+    const Server server({.Root = _folder / "root", .Workers = 32});
+    std::vector<std::unique_ptr<DrippingClient>> slow;
+    for (int client = 0; client < 40; ++client) slow.push_back(std::make_unique<DrippingClient>(server.Port()));
+    const auto stillOpen = [&] {
+        return std::ranges::count_if(slow, [](const auto& client) { return !client->IsHungUp(); });
+    };
+
+    const auto start = Clock::now();
+    std::optional<std::ptrdiff_t> heldAtFirst;
+    for (auto nextDrip = start; stillOpen() > 0 && Clock::now() < start + 20s; std::this_thread::sleep_for(250ms)) {
+        if (Clock::now() >= nextDrip) {
+            for (const auto& client : slow) client->Drip();
+            nextDrip += 2s;
+        }
+        const auto asked = Clock::now();
+        EXPECT_THAT(velorun::Exchange(server.Port(), "GET /velorun/ HTTP/1.1\r\n\r\n"),
+                    testing::StartsWith("HTTP/1.1 200"));
+        EXPECT_LT(Clock::now() - asked, 1s);
+        if (!heldAtFirst) heldAtFirst = stillOpen();
+    }
+    EXPECT_LE(heldAtFirst, 8);
+    EXPECT_EQ(stillOpen(), 0) << "a request has a deadline";
+    EXPECT_LT(Clock::now() - start, 15s);
 }
 
 TEST_F(WebTest, APortInUseIsAnError) {

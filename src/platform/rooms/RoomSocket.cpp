@@ -1,6 +1,8 @@
 #include "platform/rooms/RoomSocket.hpp"
 
+#include <algorithm>
 #include <array>
+#include <cstring>
 
 #include <enet/enet.h>
 #include <fcntl.h>
@@ -20,6 +22,30 @@ constexpr std::uint8_t MoveKind = 0;
 
 ENetAddress ToEnet(const sockaddr_in& address) {
     return {address.sin_addr.s_addr, ntohs(address.sin_port)};
+}
+
+/// Whether a packet starts a handshake. Only its first command counts: ENet drops a caller's packet that opens with
+/// anything else.
+bool IsConnect(const enet_uint8* data, std::size_t size) {
+    enet_uint16 peerId = 0;
+    if (size < sizeof peerId) return false;
+    std::memcpy(&peerId, data, sizeof peerId);
+    const bool timed = (ntohs(peerId) & ENET_PROTOCOL_HEADER_FLAG_SENT_TIME) != 0;
+    const std::size_t header = timed ? sizeof(ENetProtocolHeader) : sizeof peerId;
+    return size > header && (data[header] & ENET_PROTOCOL_COMMAND_MASK) == ENET_PROTOCOL_COMMAND_CONNECT;
+}
+
+bool IsPending(const ENetPeer& peer) {
+    return peer.state >= ENET_PEER_STATE_CONNECTING && peer.state <= ENET_PEER_STATE_CONNECTION_SUCCEEDED;
+}
+
+/// Keeps the handshake of a caller whose address has `MaxPendingPerAddress` under way from reaching ENet.
+int TurnAwayCrowdedCallers(ENetHost* host, ENetEvent* /*event*/) {
+    if (!IsConnect(host->receivedData, host->receivedDataLength)) return 0;
+    const auto pending = std::count_if(host->peers, host->peers + host->peerCount, [&](const ENetPeer& peer) {
+        return IsPending(peer) && peer.address.host == host->receivedAddress.host;
+    });
+    return pending >= RoomSocket::MaxPendingPerAddress ? 1 : 0;
 }
 
 ENetHost* CreateHost(const ENetAddress* address, int maxPeers) {
@@ -42,6 +68,7 @@ std::optional<RoomSocket> RoomSocket::Listen(const sockaddr_in& address, int max
     if (!host) return std::nullopt;
     enet_socket_set_option(host->socket, ENET_SOCKOPT_RCVBUF, RelayBufferBytes);
     enet_socket_set_option(host->socket, ENET_SOCKOPT_SNDBUF, RelayBufferBytes);
+    host->intercept = TurnAwayCrowdedCallers;
     return RoomSocket(host);
 }
 

@@ -26,6 +26,11 @@ public:
         DisconnectCause Cause = DisconnectCause::Lost;  ///< `Disconnected`.
     };
 
+    /// A listening socket takes up at most this many unfinished handshakes from one address at a time, so that a flood
+    /// of callers who never finish theirs cannot hold every place until they time out. Those beyond are ignored, and
+    /// their callers try again.
+    static constexpr int MaxPendingPerAddress = 8;
+
     /// None when the address cannot be bound.
     static std::optional<RoomSocket> Listen(const sockaddr_in& address, int maxPeers);
     static std::optional<RoomSocket> Dial(const sockaddr_in& address, std::uint32_t version = RoomProtocol::Version);

@@ -22,10 +22,10 @@ bool IsBoardId(std::string_view id) {
 
 }  // namespace
 
-Answer LeaderboardApi::Call(std::string_view path, std::string_view body) {
+Answer LeaderboardApi::Call(std::string_view path, std::string_view body, const std::string& address) {
     try {
         Api::Reply reply{.Ok = true};
-        const HttpStatus status = Run(path, FromJson<Api::Request>(body, "request"), reply);
+        const HttpStatus status = Run(path, FromJson<Api::Request>(body, "request"), address, reply);
         return status == HttpStatus::Ok ? Answer{status, "application/json", ToJson(reply)} : Answer{status};
     } catch (const ContentError&) {
         return {HttpStatus::BadRequest};
@@ -35,9 +35,10 @@ Answer LeaderboardApi::Call(std::string_view path, std::string_view body) {
     }
 }
 
-HttpStatus LeaderboardApi::Run(std::string_view path, const Api::Request& request, Api::Reply& reply) {
+HttpStatus LeaderboardApi::Run(std::string_view path, const Api::Request& request, const std::string& address,
+                               Api::Reply& reply) {
     const std::scoped_lock lock(_mutex);
-    if (path == Api::SignIn) return SignIn(request);
+    if (path == Api::SignIn) return SignIn(request, address);
     if (path == Api::Report) return Report(request);
     if (path == Api::Scores) {
         if (!IsBoardId(request.Leaderboard)) return HttpStatus::BadRequest;
@@ -53,8 +54,11 @@ HttpStatus LeaderboardApi::Run(std::string_view path, const Api::Request& reques
     return HttpStatus::Ok;
 }
 
-HttpStatus LeaderboardApi::SignIn(const Api::Request& request) {
+HttpStatus LeaderboardApi::SignIn(const Api::Request& request, const std::string& address) {
     if (!IsHex(request.Id, Api::IdDigits) || !IsHex(request.Secret, Api::SecretDigits)) return HttpStatus::BadRequest;
+    if (!_leaderboards.IsPlayer(request.Id) && !_newcomers.Admit(address, _clock.Now())) {
+        return HttpStatus::TooManyRequests;
+    }
     const std::string name = CleanName(request.Name, Api::MaxNameBytes);
     return _leaderboards.SignIn(request.Id, request.Secret, name) ? HttpStatus::Ok : HttpStatus::Forbidden;
 }
@@ -65,6 +69,7 @@ HttpStatus LeaderboardApi::Report(const Api::Request& request) {
     if (!IsBoardId(request.Leaderboard) || request.Value < least || request.Value > MaxScore) {
         return HttpStatus::BadRequest;
     }
+    if (!_boards.contains(request.Leaderboard)) return HttpStatus::NotFound;
     _leaderboards.Report(request.Id, request.Leaderboard, request.Value);
     return HttpStatus::Ok;
 }

@@ -51,6 +51,10 @@ bool Leaderboards::SignIn(const std::string& id, const std::string& secret, cons
     return true;
 }
 
+bool Leaderboards::IsPlayer(const std::string& id) {
+    return !_database->Run("SELECT 1 FROM players WHERE id = ?", {id}).empty();
+}
+
 bool Leaderboards::IsSecretOf(const std::string& id, const std::string& secret) {
     // The secret is long and random, so a plain hash is enough, and timing a comparison of hashes tells nothing.
     return !_database->Run("SELECT 1 FROM players WHERE id = ? AND secret_hash = ?", {id, Sha256Hex(secret)}).empty();

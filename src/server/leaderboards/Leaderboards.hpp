@@ -19,6 +19,7 @@ public:
     /// Registers an id that is new. False when it is taken under another secret. An empty name keeps the old one.
     bool SignIn(const std::string& id, const std::string& secret, const std::string& name);
 
+    bool IsPlayer(const std::string& id);
     bool IsSecretOf(const std::string& id, const std::string& secret);
 
     /// Keeps the better of this score and the player's earlier one.

@@ -12,6 +12,7 @@ enum class HttpStatus {
     MethodNotAllowed = 405,
     LengthRequired = 411,
     UnsupportedMediaType = 415,
+    TooManyRequests = 429,
     ServerError = 500
 };
 
