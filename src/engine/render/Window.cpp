@@ -91,6 +91,10 @@ void Window::SetIcon(const Sprite& icon) {
     SDL_FreeSurface(surface);
 }
 
+bool Window::IsHidden() const {
+    return (SDL_GetWindowFlags(_window.get()) & (SDL_WINDOW_MINIMIZED | SDL_WINDOW_HIDDEN)) != 0;
+}
+
 bool Window::IsFullscreen() const {
     return (SDL_GetWindowFlags(_window.get()) & SDL_WINDOW_FULLSCREEN) != 0;
 }

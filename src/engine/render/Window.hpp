@@ -45,6 +45,8 @@ public:
     Vec2 PointSize() const;
 
     void SetIcon(const Sprite& icon);
+    /// Minimised, or otherwise off the screen.
+    bool IsHidden() const;
     bool IsFullscreen() const;
     void SetFullscreen(bool fullscreen);
 
