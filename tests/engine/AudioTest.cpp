@@ -93,6 +93,17 @@ TEST_F(AudioTest, ClipsPlayAtTheirPitchAndOnlyLoopsGoOn) {
     EXPECT_NEAR(RisingCrossings(Listen(0.5F)), 277, 1);
 }
 
+TEST_F(AudioTest, SilenceKeepsTime) {
+    const Voice once = mixer.Play(owner, Tone("A4"), {.Pitch = 2});
+    mixer.SetSilent(true);
+    EXPECT_THAT(Listen(0.25F), Each(0.F));
+    Listen(0.3F);
+    mixer.SetSilent(false);
+    EXPECT_FALSE(once.IsPlaying()) << "it played on unheard";
+    mixer.Play(owner, Tone("A4"), {.Loop = true});
+    EXPECT_NEAR(RisingCrossings(Listen(0.5F)), 220, 1);
+}
+
 TEST_F(AudioTest, AGroupScalesAndFiltersOnlyItsOwnSum) {
     struct Square : AudioFilter {
         void Process(std::span<float> samples) override {

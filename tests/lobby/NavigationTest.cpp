@@ -1,12 +1,18 @@
+#include "app/Game.hpp"
 #include "core/account/IAccountManager.hpp"
+#include "core/products/IPendingRewards.hpp"
 #include "core/settings/ISettingsManager.hpp"
 #include "lobby/frame/ILobbyController.hpp"
 #include "lobby/frame/IScreenManager.hpp"
+#include "platform/DesktopPlatform.hpp"
 #include "support/GameTest.hpp"
 
 namespace velorun {
 
 namespace {
+
+using testing::ElementsAre;
+using testing::EndsWith;
 
 class Navigation : public GameTest {
 protected:
@@ -91,6 +97,94 @@ TEST_F(Navigation, TheDeveloperPanelGrantsAndStartsAnyLevel) {
         "tap profile\n tap developer\n tap add-coins\n tap add-blueprints\n tap count\n type x\n tap add-coins\n tap "
         "play-level\n until GarageScreen 1");
     EXPECT_EQ(Get<IAccountManager>().Coins().Value(), 20'010);
+}
+
+// The desktop's keys: Escape goes back and Enter leads on, through the buttons on screen.
+
+TEST_F(Navigation, EscapeGoesBackOneScreenAtATimeAndDoesNothingOnTheHomePage) {
+    StartInLobby();
+    Play("enrich\n key escape\n wait 0.5\n until home-page 0\n until settings 0");
+    EXPECT_EQ(Stack(), "");
+
+    // Each path opens screens by their buttons, and Escape walks it back to the home page.
+    const std::vector<std::vector<std::pair<std::string, std::string>>> paths{
+        {{"settings", "SettingsScreen"}},
+        {{"profile", "ProfileScreen"}},
+        {{"coins", "StoreScreen"}},
+        {{"shop", "StoreScreen"}},
+        {{"garage", "GarageScreen"}, {"inventory", "InventoryScreen"}},
+        {{"garage", "GarageScreen"}, {"car-Camry", "CarScreen"}, {"paint", "PaintScreen"}},
+        {{"race", "CareerScreen"}, {"SeasonButton", "SeasonScreen"}, {"leaderboard", "LeaderboardScreen"}},
+        {{"events-tile", "DailyEventsScreen"}, {"DailyEventItem", "EventScreen"}},
+        {{"special-tile", "SpecialEventScreen"}, {"stage-1", "SpecialEventStageScreen"}},
+        {{"endless-tile", "EndlessRacesScreen"}},
+        {{"towers-tile", "TowersScreen"}},
+        {{"goals-tile", "DailyGoalsScreen"}},
+        {{"challenges-tile", "ChallengesScreen"}},
+        {{"duel-tile", "MultiplayerScreen"}},
+    };
+    for (const auto& path : paths) {
+        for (const auto& [button, screen] : path) Play("tap " + button + "\n until " + screen + " 2");
+        for (auto step = path.rbegin(); step != path.rend(); ++step) {
+            const std::string before = std::next(step) == path.rend() ? "home-page" : std::next(step)->second;
+            Play("key escape\n wait 0.5\n gone " + step->second + " 0\n until " + before + " 0");
+        }
+        EXPECT_EQ(Stack(), "") << path.back().second;
+    }
+}
+
+TEST_F(Navigation, EscapeLeavesAScreensInnerStateFirst) {
+    StartInLobby();
+    Play("enrich\n tap garage\n tap car-Camry\n tap paint\n tap part-Body\n until base-colors 1");
+    Play(
+        "key escape\n wait 0.5\n gone base-colors 0\n until PaintScreen 0\n key escape\n wait 0.5\n until CarScreen 0");
+}
+
+TEST_F(Navigation, EscapeClosesOnlyTheFrontPopup) {
+    StartInLobby();
+    Play("enrich");
+    const std::pair<const char*, const char*> popups[]{
+        {"tap profile\n tap rename", "NameChangePopup"},
+        {"tap leaderboards", "LeaderboardsPopup"},
+        {"tap promo", "InputFieldPopup"},
+        {"tap home\n tap garage\n tap garage-levels", "GarageLevelPopup"},
+        {"tap home\n tap shop\n scroll rise-store\n tap rise-1/face", "BuyPopup"},
+    };
+    for (const auto& [open, popup] : popups) {
+        Play(std::string(open) + "\n until " + popup + " 2\n wait 0.3");
+        const std::string screens = Stack();
+        Play(std::string("key escape\n gone ") + popup + " 1");
+        EXPECT_EQ(Stack(), screens) << popup << " took the Escape alone";
+    }
+
+    // One over the other: each Escape closes one, and then the screen goes back.
+    Play(
+        "tap home\n tap shop\n scroll pack-Gold\n tap pack-Gold/buy\n tap drop-rates\n until DropRatePopup 2\n wait "
+        "0.3");
+    Play("key escape\n gone DropRatePopup 1\n until PackBuyPopup 0\n key escape\n gone PackBuyPopup 1");
+    Play("until StoreScreen 0\n key escape\n wait 0.5\n until home-page 0");
+}
+
+TEST_F(Navigation, APopupThatMustBeAnsweredIgnoresEscapeAndEnterAnswersIt) {
+    Start();
+    Play("until PrivacyPopup\n wait 0.5\n key escape\n wait 0.5\n until accept 0\n key enter\n gone PrivacyPopup 1");
+    EXPECT_EQ(Stored("QXPRmmODKEMPol"), R"({"IsPolicyAccepted":true})");
+    Stop();
+
+    OverrideContent("server/qx_config.json", R"({"MinVersion": "99", "ForceUpdate": true})");
+    Start();
+    Play("until \"Update available\"\n wait 0.5\n key escape\n wait 0.5\n until MessagePopup/ok 0\n key enter");
+    EXPECT_THAT(Drive().GetGame().Platform().WithheldFromDesktop(), ElementsAre(EndsWith("#update")));
+    Play("until MessagePopup 0");
+}
+
+TEST_F(Navigation, EnterCollectsRewardsOnceTheyAreRevealed) {
+    StartInLobby();
+    const std::int64_t tokens = Get<IAccountManager>().Tokens().Value();
+    Get<IPendingRewards>().Give({Currency{CurrencyType::Token, 7}});
+    Play("until RewardsPopup\n key enter\n wait 0.5\n until RewardsPopup 0");
+    Play("until RewardsPopup/next 5\n key enter\n gone RewardsPopup 1");
+    EXPECT_EQ(Get<IAccountManager>().Tokens().Value(), tokens + 7);
 }
 
 }  // namespace

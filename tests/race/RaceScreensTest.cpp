@@ -6,6 +6,8 @@
 #include "core/settings/ISettingsManager.hpp"
 #include "drive/RaceShortcut.hpp"
 #include "drive/ScreenReader.hpp"
+#include "engine/audio/Mixer.hpp"
+#include "engine/input/Input.hpp"
 #include "engine/physics/Collider.hpp"
 #include "engine/ui/Panel.hpp"
 #include "engine/util/NumberExtensions.hpp"
@@ -200,8 +202,8 @@ TEST_F(RaceScreensTest, MovedButtonsDriveNothingAndKeepTheirPlaceUntilReset) {
     EXPECT_NEAR(moved.y, start.y + 200, 1);
     EXPECT_EQ(Player().InjectedNitroId.Value(), NitroId::None);
 
-    // Leaving from inside the panel must leave a HUD that drives.
-    Play("key escape\ntap GameUI/nitro");
+    // Leaving by the keys, from the panel to the menu and from there to the race, must leave a HUD that drives.
+    Play("key escape\nkey escape\ntap GameUI/nitro");
     EXPECT_EQ(Player().InjectedNitroId.Value(), NitroId::Regular);
 
     Restart();
@@ -234,6 +236,30 @@ TEST_F(RaceScreensTest, PauseSetsOptionsAndLeavesWithNothing) {
     EXPECT_FALSE(Get<IGameManager>().IsGameLoaded);
     EXPECT_EQ(Time::Scale(), 1);
     EXPECT_EQ(Coins(), coins);
+}
+
+TEST_F(RaceScreensTest, LeavingTheWindowPausesAndEscapeWalksBackThroughThePause) {
+    Launch();
+    Race();
+    const auto& paused = Get<IGamePauseManager>().IsPaused();
+    for (const bool focused : {false, true}) Get<Input>().Push(Input::FocusEvent{focused});
+    Drive().Wait(0.5);
+    EXPECT_TRUE(paused.Value()) << "coming back leaves the menu open";
+
+    Play("tap sound\n key escape\n until resume 0\n gone volume 0\n key escape\n wait 0.1\n until GameUI 0");
+    EXPECT_FALSE(paused.Value());
+    EXPECT_EQ(Time::Scale(), 1);
+
+    // Hidden, the race pauses and falls silent; shown again, it stays paused and is heard.
+    auto& mixer = Get<Mixer>();
+    Get<Input>().Push(Input::BackgroundEvent{true});
+    Drive().Frame();
+    EXPECT_TRUE(paused.Value());
+    EXPECT_TRUE(mixer.IsSilent());
+    Get<Input>().Push(Input::BackgroundEvent{false});
+    Drive().Frame();
+    EXPECT_FALSE(mixer.IsSilent());
+    Play("key escape\n wait 0.1\n key escape\n wait 0.1\n until resume 0");
 }
 
 TEST_F(RaceScreensTest, HintsHoldTimeTogetherWithThePauseAndComeOnce) {

@@ -3,6 +3,8 @@
 #include "core/assets/AssetsManager.hpp"
 #include "core/settings/ISettingsManager.hpp"
 #include "engine/audio/AudioClip.hpp"
+#include "engine/audio/Mixer.hpp"
+#include "engine/input/Input.hpp"
 #include "engine/scene/SceneManager.hpp"
 #include "engine/util/NumberExtensions.hpp"
 
@@ -31,6 +33,7 @@ void AudioManager::Initialize() {
         _view->SfxAudioSource->SetVolume(volume);
         _view->MusicAudioSource->SetVolume(volume * _musicVolume);
     });
+    _input->ApplicationPaused.Subscribe(*this, [this](bool inBackground) { _mixer->SetSilent(inBackground); });
 }
 
 void AudioManager::Play(AudioId id) {

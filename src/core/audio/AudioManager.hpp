@@ -12,6 +12,8 @@ namespace velorun {
 class Archive;
 class IAssetsManager;
 class ISettingsManager;
+class Input;
+class Mixer;
 class SceneManager;
 
 struct AudioData {
@@ -47,6 +49,8 @@ public:
 
 private:
     Inject<IAssetsManager> _assets;
+    Inject<Input> _input;
+    Inject<Mixer> _mixer;
     Inject<ISettingsManager> _settings;
     Inject<SceneManager> _scenes;
     const AudioConfig* _config = nullptr;

@@ -50,6 +50,7 @@ void Mixer::Mix(std::span<float> out) {
     for (size_t done = 0; done < out.size(); done += BlockSize) {
         MixBlock(out.subspan(done, std::min(BlockSize, out.size() - done)));
     }
+    if (_silent) std::ranges::fill(out, 0.F);
 }
 
 void Mixer::MixBlock(std::span<float> out) {

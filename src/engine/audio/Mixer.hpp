@@ -39,6 +39,10 @@ public:
     /// Fills `out` with the next samples, always within -1..1.
     void Mix(std::span<float> out);
 
+    /// While silent, voices go on in time as usual but nothing is heard.
+    void SetSilent(bool silent) { _silent = silent; }
+    bool IsSilent() const { return _silent; }
+
 private:
     static constexpr size_t BlockSize = 256;
 
@@ -47,6 +51,7 @@ private:
     void Limit(std::span<float> samples);
 
     bool _connected = false;
+    std::atomic<bool> _silent = false;
 
     // The main thread owns each playback, so the audio thread never frees one; it only empties the slot.
     std::array<std::shared_ptr<Playback>, MaxVoices> _owned;

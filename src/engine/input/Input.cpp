@@ -9,6 +9,7 @@ namespace velorun {
 
 void Input::BeginFrame() {
     _changed.reset();
+    _taken.reset();
     _typed.clear();
     _wheel = {};
     std::erase_if(_touches, [](const Touch& touch) { return touch.IsOver(); });
@@ -24,6 +25,12 @@ bool Input::Take(const KeyEvent& event) {
     if (_changed[key]) return false;
     _held[key] = event.Down;
     _changed[key] = true;
+    return true;
+}
+
+bool Input::TakePress(Key key) {
+    if (!WasPressed(key) || _taken[size_t(key)]) return false;
+    _taken[size_t(key)] = true;
     return true;
 }
 
@@ -57,6 +64,11 @@ bool Input::Take(const HoverEvent& event) {
 
 bool Input::Take(const BackgroundEvent& event) {
     ApplicationPaused.Execute(event.InBackground);
+    return true;
+}
+
+bool Input::Take(const FocusEvent& event) {
+    FocusChanged.Execute(event.Focused);
     return true;
 }
 

@@ -57,11 +57,15 @@ public:
     struct HoverEvent {
         std::optional<Vec2> Position;
     };
-    /// The window was minimised or restored.
+    /// The window was hidden, or shown again.
     struct BackgroundEvent {
         bool InBackground;
     };
-    using Event = std::variant<KeyEvent, Touch, TextEvent, WheelEvent, HoverEvent, BackgroundEvent>;
+    /// The window lost the keyboard, or got it back.
+    struct FocusEvent {
+        bool Focused;
+    };
+    using Event = std::variant<KeyEvent, Touch, TextEvent, WheelEvent, HoverEvent, BackgroundEvent, FocusEvent>;
 
     void Push(Event event) { _queue.push_back(std::move(event)); }
     void BeginFrame();
@@ -69,6 +73,10 @@ public:
     bool IsHeld(Key key) const { return _held[size_t(key)]; }
     bool WasPressed(Key key) const { return IsHeld(key) && _changed[size_t(key)]; }
     bool WasReleased(Key key) const { return !IsHeld(key) && _changed[size_t(key)]; }
+
+    /// For a key that one thing answers at a time, such as Escape: true for the first caller in the frame of a press,
+    /// and false for the others.
+    bool TakePress(Key key);
 
     /// Oldest first. A touch is listed for the last time in the frame in which it ends.
     const std::vector<Touch>& Touches() const { return _touches; }
@@ -81,6 +89,8 @@ public:
 
     /// Fires with true when the game goes to the background, and with false when it returns.
     ReactiveCommand<bool> ApplicationPaused;
+    /// Fires with false when the game loses the keyboard to another program, and with true when it gets it back.
+    ReactiveCommand<bool> FocusChanged;
 
 private:
     // Each returns false when its event has to wait for the next frame.
@@ -90,12 +100,14 @@ private:
     bool Take(const WheelEvent& event);
     bool Take(const HoverEvent& event);
     bool Take(const BackgroundEvent& event);
+    bool Take(const FocusEvent& event);
 
     using Keys = std::bitset<size_t(Key::F11) + 1>;
 
     std::deque<Event> _queue;
     Keys _held;
     Keys _changed;
+    Keys _taken;
     std::vector<Touch> _touches;
     std::vector<TextEvent> _typed;
     std::optional<Vec2> _mouse;

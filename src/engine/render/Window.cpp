@@ -1,5 +1,7 @@
 #include "engine/render/Window.hpp"
 
+#include <vector>
+
 #include <SDL.h>
 #ifdef __GLIBC__
 #include <malloc.h>
@@ -11,8 +13,6 @@
 namespace velorun {
 namespace {
 
-constexpr int MinWidth = 480;
-constexpr int MinHeight = 270;
 constexpr int IconSize = 128;
 constexpr int UsualRefreshRate = 60;
 constexpr const char* NoDisplay = "no display to open a window on: neither DISPLAY nor WAYLAND_DISPLAY leads to one";
@@ -26,13 +26,32 @@ void ReturnLargeBlocksWhenFreed() {
 #endif
 }
 
-SDL_Window* Open(const WindowOptions& options) {
+std::vector<Rect> Screens() {
+    std::vector<Rect> screens;
+    for (int i = 0; i < SDL_GetNumVideoDisplays(); ++i) {
+        SDL_Rect bounds{};
+        if (SDL_GetDisplayBounds(i, &bounds) != 0) continue;
+        screens.push_back(Rect::FromSize({float(bounds.x), float(bounds.y)}, {float(bounds.w), float(bounds.h)}));
+    }
+    return screens;
+}
+
+/// Where it was last, where the screens allow; else the size asked for, in the middle of the first screen.
+WindowPlacement Opening(const WindowOptions& options) {
+    const std::vector<Rect> screens = Screens();
+    if (const auto restored = options.Restore ? options.Restore->FittedTo(screens) : std::nullopt) return *restored;
+    const Vec2 size{float(options.Width), float(options.Height)};
+    const Vec2 corner = screens.empty() ? Vec2{} : screens.front().Center() - size / 2;
+    return {int(corner.x), int(corner.y), options.Width, options.Height, options.Fullscreen};
+}
+
+SDL_Window* Open(const WindowOptions& options, const WindowPlacement& placement) {
     Uint32 flags = SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
-    if (options.Fullscreen && !options.Offscreen) flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
-    SDL_Window* window = SDL_CreateWindow(options.Title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
-                                          options.Width, options.Height, flags);
+    if (placement.Fullscreen && !options.Offscreen) flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
+    SDL_Window* window =
+        SDL_CreateWindow(options.Title.c_str(), placement.X, placement.Y, placement.Width, placement.Height, flags);
     if (!window) throw DisplayError(std::string("cannot open a window: ") + SDL_GetError());
-    if (!options.Offscreen) SDL_SetWindowMinimumSize(window, MinWidth, MinHeight);
+    if (!options.Offscreen) SDL_SetWindowMinimumSize(window, WindowPlacement::MinWidth, WindowPlacement::MinHeight);
     return window;
 }
 
@@ -66,7 +85,8 @@ struct Window::Video {
 
 Window::Window(const WindowOptions& options)
     : _video(std::make_unique<Video>(options.Offscreen)),
-      _window(Open(options), SDL_DestroyWindow),
+      _windowed(Opening(options)),
+      _window(Open(options, _windowed), SDL_DestroyWindow),
       _painter(std::make_unique<velorun::Painter>(_window.get(), options.Vsync && !options.Offscreen)) {
     _painter->SetExact(options.Offscreen);
 }
@@ -91,12 +111,35 @@ void Window::SetIcon(const Sprite& icon) {
     SDL_FreeSurface(surface);
 }
 
+bool Window::IsHidden() const {
+    return (SDL_GetWindowFlags(_window.get()) & (SDL_WINDOW_MINIMIZED | SDL_WINDOW_HIDDEN)) != 0;
+}
+
 bool Window::IsFullscreen() const {
     return (SDL_GetWindowFlags(_window.get()) & SDL_WINDOW_FULLSCREEN) != 0;
 }
 
 void Window::SetFullscreen(bool fullscreen) {
+    _windowed = Windowed();
     SDL_SetWindowFullscreen(_window.get(), fullscreen ? Uint32{SDL_WINDOW_FULLSCREEN_DESKTOP} : 0);
+    if (fullscreen) return;
+    // A window that opened on the full screen has never had a place of its own for the system to go back to.
+    SDL_SetWindowSize(_window.get(), _windowed.Width, _windowed.Height);
+    SDL_SetWindowPosition(_window.get(), _windowed.X, _windowed.Y);
+}
+
+WindowPlacement Window::Windowed() const {
+    if (IsFullscreen()) return _windowed;
+    WindowPlacement placement;
+    SDL_GetWindowPosition(_window.get(), &placement.X, &placement.Y);
+    SDL_GetWindowSize(_window.get(), &placement.Width, &placement.Height);
+    return placement;
+}
+
+WindowPlacement Window::Placement() const {
+    WindowPlacement placement = Windowed();
+    placement.Fullscreen = IsFullscreen();
+    return placement;
 }
 
 int Window::RefreshRate() const {

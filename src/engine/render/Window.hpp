@@ -5,6 +5,7 @@
 #include <string>
 
 #include "engine/math/Vec2.hpp"
+#include "engine/window/WindowPlacement.hpp"
 
 struct SDL_Window;
 
@@ -27,6 +28,9 @@ struct WindowOptions {
     bool Vsync = true;
     /// Draws just the same, but shows nothing and needs no display.
     bool Offscreen = false;
+    /// Where the window was when it was last closed: it opens there again where the screens of now allow, and at
+    /// the size and state above where they do not.
+    std::optional<WindowPlacement> Restore;
 };
 
 /// A resizable window and the painter that draws into it.
@@ -45,8 +49,12 @@ public:
     Vec2 PointSize() const;
 
     void SetIcon(const Sprite& icon);
+    /// Minimised, or otherwise off the screen.
+    bool IsHidden() const;
     bool IsFullscreen() const;
     void SetFullscreen(bool fullscreen);
+    /// Where it stands now, to be restored the next time.
+    WindowPlacement Placement() const;
 
     /// Frames a second of the screen that the window is on; 60 when it does not say.
     int RefreshRate() const;
@@ -57,7 +65,11 @@ public:
 private:
     struct Video;
 
+    /// Where the window goes back to when it leaves the full screen.
+    WindowPlacement Windowed() const;
+
     std::unique_ptr<Video> _video;
+    WindowPlacement _windowed;
     std::unique_ptr<SDL_Window, void (*)(SDL_Window*)> _window;
     std::unique_ptr<velorun::Painter> _painter;
 };

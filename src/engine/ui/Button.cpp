@@ -14,6 +14,11 @@ constexpr float Swell = 8;
 
 Button::Button() : Control(Swell) {}
 
+void Button::Read(const Attributes& attributes) {
+    Control::Read(attributes);
+    attributes("primary", _primary);
+}
+
 void Button::SetText(std::string text) {
     auto* label = GetNode().GetInChildren<Label>();
     if (!label) throw ContentError(GetNode().Id, "the button has no label");

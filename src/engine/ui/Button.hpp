@@ -16,9 +16,18 @@ public:
     /// Changes the text of the button's first label.
     void SetText(std::string text);
 
+    /// The one action that leads on, which Enter presses where nothing else claims it.
+    bool IsPrimary() const { return _primary; }
+
     void OnPointerDown(const PointerEvent& event) override;
     void OnPointerUp(const PointerEvent& event) override;
     void OnClick(const PointerEvent& event) override;
+
+protected:
+    void Read(const Attributes& attributes) override;
+
+private:
+    bool _primary = false;
 };
 
 }  // namespace velorun

@@ -4,6 +4,7 @@
 
 #include "engine/time/Timers.hpp"
 #include "engine/ui/Canvas.hpp"
+#include "engine/ui/Control.hpp"
 #include "engine/ui/RectTransform.hpp"
 
 namespace velorun {
@@ -31,7 +32,31 @@ void Send(const Handle<Node>& node, void (Handler::*event)(Parameter), const Arg
     }
 }
 
+/// Where a tap would reach the control, if anywhere.
+std::optional<Vec2> TapPoint(Control& control) {
+    Node& node = control.GetNode();
+    if (!control.IsRunning() || !control.IsInteractable()) return std::nullopt;
+    const Vec2 middle = VisibleRect(node).Center();
+    if (Nearest<PointerHandler>(Inject<Canvases>()->HitTest(middle)) != &node) return std::nullopt;
+    return middle;
+}
+
+void TapAt(Control& control, Vec2 point) {
+    const Handle<Node> node(control.GetNode());
+    const PointerEvent event{point, {}, point};
+    Send(node, &PointerHandler::OnPointerDown, event);
+    Send(node, &PointerHandler::OnPointerUp, event);
+    Send(node, &PointerHandler::OnClick, event);
+}
+
 }  // namespace
+
+bool TapForKey(Key key, Control& control) {
+    const auto point = TapPoint(control);
+    if (!point || !Inject<Input>()->TakePress(key)) return false;
+    TapAt(control, *point);
+    return true;
+}
 
 bool AllowsInteraction(const Node& node) {
     return (!node.TryUi() || node.TryUi()->Interactable) && (!node.Parent() || AllowsInteraction(*node.Parent()));

@@ -41,4 +41,11 @@ private:
 /// Whether this node and every one above it are interactable.
 bool AllowsInteraction(const Node& node);
 
+class Control;
+
+/// Answers a press of the key in this frame that nothing has taken yet by taking it, and tapping the control as a
+/// finger on its middle would. When a finger would not reach it there, because it is hidden, disabled or covered,
+/// the press is left to others. True when it tapped.
+bool TapForKey(Key key, Control& control);
+
 }  // namespace velorun

@@ -44,7 +44,7 @@ void InputField::OnPointerDown(const PointerEvent& event) {
 }
 
 void InputField::Update() {
-    const bool focused = _input->TextFocus.Get() == this && IsInteractable();
+    const bool focused = HasFocus();
     _caret->SetActive(focused);
     if (!focused) return;
     for (const auto& [text, key] : _input->Typed()) {

@@ -17,6 +17,8 @@ public:
     /// What shows while the field is empty.
     void SetHint(std::string hint) { _hint->SetText(std::move(hint)); }
     void SetMaxLength(size_t characters) { _maxLength = characters; }
+    /// Whether typing, and Enter, go to this field.
+    bool HasFocus() const { return _input->TextFocus.Get() == this && IsInteractable(); }
 
     ReactiveCommand<std::string> Changed;
     /// Enter was pressed.

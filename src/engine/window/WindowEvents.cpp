@@ -88,12 +88,23 @@ void WindowEvents::TakeKey(const SDL_Event& event) {
 }
 
 void WindowEvents::TakeWindowChange(int change) {
-    if (change == SDL_WINDOWEVENT_LEAVE) _input.Push(Input::HoverEvent{});
-    const bool returns = change == SDL_WINDOWEVENT_RESTORED || change == SDL_WINDOWEVENT_MAXIMIZED;
-    if (_minimised ? !returns : change != SDL_WINDOWEVENT_MINIMIZED) return;
+    switch (change) {
+        case SDL_WINDOWEVENT_LEAVE: return _input.Push(Input::HoverEvent{});
+        case SDL_WINDOWEVENT_FOCUS_LOST:
+            // The button may come up over another program, and this window would never hear of it.
+            CancelTouches();
+            return _input.Push(Input::FocusEvent{false});
+        case SDL_WINDOWEVENT_FOCUS_GAINED: return _input.Push(Input::FocusEvent{true});
+        default: break;
+    }
+    if (_window.IsHidden() == _minimised) return;
     _minimised = !_minimised;
-    for (const Touch& touch : _input.Touches()) _input.Push(Touch{touch.Id, TouchPhase::Cancelled, touch.Position});
+    CancelTouches();
     _input.Push(Input::BackgroundEvent{_minimised});
+}
+
+void WindowEvents::CancelTouches() {
+    for (const Touch& touch : _input.Touches()) _input.Push(Touch{touch.Id, TouchPhase::Cancelled, touch.Position});
 }
 
 void WindowEvents::PushMouse(TouchPhase phase, int x, int y) {

@@ -16,12 +16,14 @@ public:
 
     /// Takes every waiting event. False once the player has asked to quit.
     bool Pump();
+    /// Minimised, or hidden in some other way.
     bool IsMinimised() const { return _minimised; }
 
 private:
     void Take(const SDL_Event& event);
     void TakeKey(const SDL_Event& event);
     void TakeWindowChange(int change);
+    void CancelTouches();
     void PushMouse(TouchPhase phase, int x, int y);
     void PushFinger(TouchPhase phase, const SDL_Event& event);
     /// From shares of the window, measured from its top left.

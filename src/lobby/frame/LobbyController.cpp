@@ -4,6 +4,7 @@
 #include "core/audio/IAudioManager.hpp"
 #include "core/flow/IGameManager.hpp"
 #include "core/products/IPendingRewards.hpp"
+#include "engine/ui/EventSystem.hpp"
 #include "garage/IGarageManager.hpp"
 #include "lobby/frame/IScreenManager.hpp"
 #include "lobby/frame/LobbyUI.hpp"
@@ -36,6 +37,8 @@ void LobbyController::WireTopBar() {
     bar.GarageButton->Clicked.Subscribe(*this, [this] { OpenScreen<GarageScreen>(); });
     bar.ProfileButton->Clicked.Subscribe(*this, [this] { OpenScreen<ProfileScreen>(); });
     bar.SettingsButton->Clicked.Subscribe(*this, [this] { OpenScreen<SettingsScreen>(); });
+    // Escape is the way back, through the button: where it does not show, as on the home page, Escape does nothing.
+    EveryFrame(*this, [&bar] { TapForKey(Key::Escape, *bar.BackButton); });
     bar.CoinsPanel->Clicked().Subscribe(*this, [this] { OpenScreen<StoreScreen>({StoreType::CoinStore}); });
     bar.TokensPanel->Clicked().Subscribe(*this, [this] { OpenScreen<StoreScreen>({StoreType::TokenStore}); });
     _account->Coins().Subscribe(*this, [&bar](std::int64_t coins) { bar.CoinsPanel->SetAmount(coins); });

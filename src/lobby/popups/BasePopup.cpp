@@ -1,5 +1,7 @@
 #include "lobby/popups/BasePopup.hpp"
 
+#include "engine/ui/InputField.hpp"
+
 namespace velorun {
 
 const ComponentType<BasePopup> BasePopupType;
@@ -31,6 +33,16 @@ void BasePopup::Prepare() {
 void BasePopup::SetCloseButtonActive(bool active) {
     _hasCloseButton = active;
     if (_closeButton) _closeButton->SetActive(active);
+}
+
+Button* BasePopup::PrimaryButton() const {
+    std::vector<Button*> primary = GetNode().GetAllInChildren<Button>();
+    std::erase_if(primary, [](const Button* button) { return !button->IsPrimary() || !button->IsRunning(); });
+    return primary.size() == 1 ? primary.front() : nullptr;
+}
+
+bool BasePopup::IsTyping() const {
+    return std::ranges::any_of(GetNode().GetAllInChildren<InputField>(), &InputField::HasFocus);
 }
 
 void BasePopup::BringToTopOrder() const {

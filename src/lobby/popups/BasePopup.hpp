@@ -31,6 +31,13 @@ public:
     void KeepAliveAfterHide() { _destroyAfterHide = false; }
     void BringToTopOrder() const;
 
+    /// What Escape presses: the close button, which a popup that must be answered does not show.
+    Button* CloseButton() const { return _closeButton.Get(); }
+    /// What Enter presses: the popup's primary button, when exactly one shows.
+    Button* PrimaryButton() const;
+    /// Whether one of its fields has the keyboard, and so Enter.
+    bool IsTyping() const;
+
 protected:
     void Read(const Attributes& attributes) override;
     void Prepare() override;

@@ -1,13 +1,28 @@
 #include "lobby/popups/PopupManager.hpp"
 
 #include "engine/assets/Assets.hpp"
+#include "engine/input/Input.hpp"
 #include "engine/scene/SceneManager.hpp"
+#include "engine/ui/EventSystem.hpp"
 #include "lobby/popups/PopupView.hpp"
 
 namespace velorun {
 
 void PopupManager::Initialize() {
     View();
+    // Before the screens and the race have their turn, so that the front popup has the keys first.
+    EveryFrame(
+        *this, [this] { AnswerKeys(); }, Phase::Input);
+}
+
+void PopupManager::AnswerKeys() {
+    BasePopup* front = _open.empty() ? nullptr : _open.front().Get();
+    if (!front) return;
+    if (Button* close = front->CloseButton()) TapForKey(Key::Escape, *close);
+    // A popup without a way to close it must be answered: nothing behind it goes back either.
+    _input->TakePress(Key::Escape);
+    Button* primary = front->PrimaryButton();
+    if (primary && !front->IsTyping()) TapForKey(Key::Enter, *primary);
 }
 
 PopupView& PopupManager::View() {

@@ -6,6 +6,7 @@
 
 namespace velorun {
 
+class Input;
 class PopupView;
 class SceneManager;
 
@@ -23,12 +24,14 @@ public:
 private:
     BasePopup* Find(const std::type_info& type) const override;
     PopupView& View();
+    void AnswerKeys();
     void Create(const std::string& key, const Ready& onReady, PopupOrder order);
     void OnHiding(BasePopup& popup);
     void DimBeneath(const BasePopup* popup);
     std::shared_ptr<Container::Link> SceneContainer();
 
     Inject<IPopupsConfig> _config;
+    Inject<Input> _input;
     Inject<SceneManager> _scenes;
     Handle<PopupView> _view;
     std::list<Handle<BasePopup>> _open;  // The front one first.

@@ -28,6 +28,10 @@ void GameController::Initialize() {
     _input->ApplicationPaused.Subscribe(*this, [this](bool inBackground) {
         if (inBackground) _pause->Pause();
     });
+    // The player has gone to another program, and would come back to a race that went on without them.
+    _input->FocusChanged.Subscribe(*this, [this](bool focused) {
+        if (!focused) _pause->Pause();
+    });
 }
 
 void GameController::Watch(Car& car) {

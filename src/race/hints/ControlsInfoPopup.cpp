@@ -8,7 +8,8 @@ class ControlsInfoPopup final : public BasePopup {
     void Prepare() override {
         BasePopup::Prepare();
         _goButton->Clicked.Subscribe(*this, HideThen({}));
-        for (const Key key : {Key::Enter, Key::Space}) InputExtensions::WhenDown(*this, key, HideThen({}));
+        // Enter presses the button, as in every popup. The nitro's key is the nearest to hand while learning to drive.
+        InputExtensions::WhenDown(*this, Key::Space, HideThen({}));
     }
 
     Child<Button> _goButton{*this, "go"};

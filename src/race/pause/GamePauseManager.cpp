@@ -1,7 +1,7 @@
 #include "race/pause/GamePauseManager.hpp"
 
 #include "engine/input/Input.hpp"
-#include "lobby/popups/IPopupManager.hpp"
+#include "engine/time/Timers.hpp"
 #include "modes/duel/IMatchNetworkManager.hpp"
 #include "race/flow/IGameController.hpp"
 #include "race/hud/GameUI.hpp"
@@ -11,16 +11,10 @@
 namespace velorun {
 
 void GamePauseManager::Initialize() {
-    InputExtensions::WhenDown(*this, Key::Escape, [this] { OnEscape(); });
-}
-
-void GamePauseManager::OnEscape() {
-    if (_popups->IsVisiblePopup()) return;
-    if (_isPaused.Value()) {
-        Resume();
-    } else if (!_game->HasEnded()) {
-        Pause();
-    }
+    // Also during the countdown, as going to the background does. The menu's own buttons answer Escape once it shows.
+    EveryFrame(*this, [this] {
+        if (!_isPaused.Value() && !_game->HasEnded() && _input->TakePress(Key::Escape)) Pause();
+    });
 }
 
 void GamePauseManager::Pause() {

@@ -10,7 +10,7 @@ class GamePauseView;
 class GameUI;
 class IGameController;
 class IMatchNetworkManager;
-class IPopupManager;
+class Input;
 class TimeFreeze;
 
 class GamePauseManager final : public IGamePauseManager, public Service {
@@ -22,12 +22,10 @@ public:
     void Resume() override;
 
 private:
-    void OnEscape();
-
     Inject<GameUI> _ui;
     Inject<IGameController> _game;
     Inject<IMatchNetworkManager> _match;
-    Inject<IPopupManager> _popups;
+    Inject<Input> _input;
     Inject<TimeFreeze> _freeze;
     Handle<GamePauseView> _view;
     ReactiveProperty<bool> _isPaused;

@@ -1,6 +1,8 @@
 #include "race/pause/GamePausePanel.hpp"
 
 #include "core/settings/ISettingsManager.hpp"
+#include "engine/time/Timers.hpp"
+#include "engine/ui/EventSystem.hpp"
 #include "engine/ui/Slider.hpp"
 #include "race/hud/GameUI.hpp"
 
@@ -17,6 +19,7 @@ void Connect(Slider& slider, ReactiveProperty<float>& setting) {
 
 void GamePausePanel::Prepare() {
     _backButton->Clicked.Subscribe(*this, [this] { OnBack.Execute(); });
+    EveryFrame(*this, [this] { TapForKey(Key::Escape, *_backButton); });
 }
 
 class CameraDistancePanel final : public GamePausePanel {

@@ -3,6 +3,8 @@
 #include "core/config/EnvironmentConfig.hpp"
 #include "core/config/LevelConfig.hpp"
 #include "core/flow/IGameManager.hpp"
+#include "engine/time/Timers.hpp"
+#include "engine/ui/EventSystem.hpp"
 #include "race/level/ILevelController.hpp"
 #include "race/pause/IGamePauseManager.hpp"
 
@@ -19,6 +21,8 @@ void GamePauseView::Prepare() {
     _envNameText->SetText(_gameManager->SelectedEnvironmentConfig->Name);
     ShowGoals();
     _resumeButton->Clicked.Subscribe(*this, [this] { _pause->Resume(); });
+    // Escape goes back from a settings panel through its own button, and from the menu to the race.
+    EveryFrame(*this, [this] { TapForKey(Key::Escape, *_resumeButton); });
     _exitRaceButton->Clicked.Subscribe(*this, [this] { _gameManager->ExitGame(true); });
     Wire(*_cameraButton, *_cameraDistancePanel);
     Wire(*_soundButton, *_soundPanel);
