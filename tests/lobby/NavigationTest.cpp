@@ -185,6 +185,12 @@ TEST_F(Navigation, EnterCollectsRewardsOnceTheyAreRevealed) {
     Play("until RewardsPopup\n key enter\n wait 0.5\n until RewardsPopup 0");
     Play("until RewardsPopup/next 5\n key enter\n gone RewardsPopup 1");
     EXPECT_EQ(Get<IAccountManager>().Tokens().Value(), tokens + 7);
+
+    // A purchase takes a click: Enter spends nothing.
+    Play("enrich\n tap shop\n scroll pack-Gold\n tap pack-Gold/buy\n until PackBuyPopup 2\n wait 0.3");
+    const std::int64_t before = Get<IAccountManager>().Tokens().Value();
+    Play("key enter\n wait 1\n until PackBuyPopup 0");
+    EXPECT_EQ(Get<IAccountManager>().Tokens().Value(), before);
 }
 
 }  // namespace

@@ -17,6 +17,7 @@ Button::Button() : Control(Swell) {}
 void Button::Read(const Attributes& attributes) {
     Control::Read(attributes);
     attributes("primary", _primary);
+    attributes("spends", _spends);
 }
 
 void Button::SetText(std::string text) {

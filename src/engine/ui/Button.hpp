@@ -18,6 +18,8 @@ public:
 
     /// The one action that leads on, which Enter presses where nothing else claims it.
     bool IsPrimary() const { return _primary; }
+    /// Whether pressing it spends what the player has, which only a deliberate click may do.
+    bool Spends() const { return _spends; }
 
     void OnPointerDown(const PointerEvent& event) override;
     void OnPointerUp(const PointerEvent& event) override;
@@ -28,6 +30,7 @@ protected:
 
 private:
     bool _primary = false;
+    bool _spends = false;
 };
 
 }  // namespace velorun

@@ -38,7 +38,7 @@ void BasePopup::SetCloseButtonActive(bool active) {
 Button* BasePopup::PrimaryButton() const {
     std::vector<Button*> primary = GetNode().GetAllInChildren<Button>();
     std::erase_if(primary, [](const Button* button) { return !button->IsPrimary() || !button->IsRunning(); });
-    return primary.size() == 1 ? primary.front() : nullptr;
+    return primary.size() == 1 && !primary.front()->Spends() ? primary.front() : nullptr;
 }
 
 bool BasePopup::IsTyping() const {

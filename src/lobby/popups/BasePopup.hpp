@@ -33,7 +33,7 @@ public:
 
     /// What Escape presses: the close button, which a popup that must be answered does not show.
     Button* CloseButton() const { return _closeButton.Get(); }
-    /// What Enter presses: the popup's primary button, when exactly one shows.
+    /// What Enter presses: the popup's primary button, when exactly one shows and it spends nothing.
     Button* PrimaryButton() const;
     /// Whether one of its fields has the keyboard, and so Enter.
     bool IsTyping() const;
