@@ -37,6 +37,8 @@ public:
 
     /// Where a damaged database was moved at start. Empty when the database was sound.
     virtual const std::string& SetAsidePath() const = 0;
+    /// Whether the database set aside was replaced by the copy of the last start at which it was sound.
+    virtual bool RestoredFromBackup() const = 0;
 };
 
 }  // namespace velorun

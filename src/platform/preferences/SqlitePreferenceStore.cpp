@@ -21,15 +21,24 @@ Narrow Saturate(Wide value) {
 
 }  // namespace
 
-SqlitePreferenceStore::SqlitePreferenceStore(std::filesystem::path file) : _file(std::move(file)) {
-    _setAsidePath = OpenOrSetAside(_database, _file, [this] { Load(); });
+SqlitePreferenceStore::SqlitePreferenceStore(std::filesystem::path file)
+    : _file(std::move(file)), _backup(_file.string() + ".backup") {
+    std::error_code missing;
+    const bool existed = std::filesystem::exists(_file, missing);
+    _setAsidePath = OpenOrSetAside(
+        _database, _file, [this, existed] { Load(existed); }, [this] { Restore(); });
+    if (!_restored && !_values.empty()) BackUp();
 }
 
 SqlitePreferenceStore::~SqlitePreferenceStore() {
     if (!_changedKeys.empty() && std::uncaught_exceptions() == 0) Write();
 }
 
-void SqlitePreferenceStore::Load() {
+void SqlitePreferenceStore::Load(bool existed) {
+    if (!_database->IsSound()) throw DatabaseError("it fails its check", true);
+    // A file cut to nothing still opens, as a database with no tables.
+    const bool emptied = existed && _database->Run("SELECT 1 FROM sqlite_schema WHERE name = 'preferences'").empty();
+    if (emptied && !_restoreTried && IsSound(_backup)) throw DatabaseError("it is empty", true);
     _database->Run("CREATE TABLE IF NOT EXISTS preferences(key TEXT PRIMARY KEY, value)");
     const char* const everything =
         "SELECT CAST(key AS TEXT), value FROM preferences WHERE key IS NOT NULL AND value IS NOT NULL";
@@ -37,6 +46,42 @@ void SqlitePreferenceStore::Load() {
 
     // Folding the log waits for the disk, so it is left to another thread. SQLite steps in only if that falls behind.
     _database->Run("PRAGMA wal_autocheckpoint = 10000");
+}
+
+bool SqlitePreferenceStore::IsSound(const std::filesystem::path& file) {
+    std::error_code missing;
+    if (!std::filesystem::exists(file, missing)) return false;
+    try {
+        return Database(file, Database::Access::ReadOnly).IsSound();
+    } catch (const DatabaseError&) {
+        return false;
+    }
+}
+
+void SqlitePreferenceStore::Restore() {
+    _restoreTried = true;
+    if (!IsSound(_backup)) return;
+    const std::filesystem::path draft = _file.string() + ".restoring";
+    std::error_code error;
+    std::filesystem::copy_file(_backup, draft, std::filesystem::copy_options::overwrite_existing, error);
+    if (!error) std::filesystem::rename(draft, _file, error);
+    if (error) return Log::Error("The last good copy of the saved game could not be put back: {}", error.message());
+    _restored = true;
+}
+
+void SqlitePreferenceStore::BackUp() {
+    // Made with SQLite's own copy, so that what it holds is one whole committed state, and then swapped in whole.
+    const std::filesystem::path draft = _backup.string() + ".new";
+    std::error_code error;
+    std::filesystem::remove(draft, error);
+    try {
+        _database->CopyTo(draft);
+        std::filesystem::rename(draft, _backup, error);
+    } catch (const DatabaseError& failure) {
+        error = std::make_error_code(std::errc::io_error);
+        Log::Warning("The saved game was not backed up: {}", failure.what());
+    }
+    if (error) std::filesystem::remove(draft, error);
 }
 
 void SqlitePreferenceStore::Commit() {

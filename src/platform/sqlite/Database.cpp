@@ -29,14 +29,28 @@ Database::Value ReadColumn(sqlite3_stmt* statement, int column) {
 
 }  // namespace
 
-Database::Database(const std::filesystem::path& file) : _connection(nullptr, sqlite3_close) {
+Database::Database(const std::filesystem::path& file, Access access) : _connection(nullptr, sqlite3_close) {
     sqlite3* connection = nullptr;
-    const int result = sqlite3_open(file.c_str(), &connection);
+    const int flags = access == Access::ReadOnly ? SQLITE_OPEN_READONLY : SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE;
+    const int result = sqlite3_open_v2(file.c_str(), &connection, flags, nullptr);
     _connection.reset(connection);
     Check(result);
     sqlite3_db_config(connection, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr);
+    if (access == Access::ReadOnly) return;
     Run("PRAGMA synchronous = NORMAL");
     Run("PRAGMA journal_mode = WAL");
+}
+
+bool Database::IsSound() {
+    try {
+        return Run("PRAGMA integrity_check(1)") == std::vector<Row>{{"ok"}};
+    } catch (const DatabaseError&) {
+        return false;
+    }
+}
+
+void Database::CopyTo(const std::filesystem::path& file) {
+    Run("VACUUM INTO ?", {file.string()});
 }
 
 std::vector<Database::Row> Database::Run(const char* sql, std::initializer_list<Value> parameters) {
