@@ -111,6 +111,8 @@ TEST_F(PreferenceStoreTest, ADamagedOrEmptiedFileComesBackAsAtTheLastStart) {
 
     // Emptied by the game itself, it stays empty.
     SqlitePreferenceStore(_file).DeleteAll();
+    SqlitePreferenceStore(_file).SetInt("fresh", 1);
+    WriteFile("preferences.db", "");
     const SqlitePreferenceStore store(_file);
     EXPECT_EQ(store.SetAsidePath(), "");
     EXPECT_THAT(store.Keys(), testing::IsEmpty());

@@ -18,8 +18,11 @@ public:
     static constexpr int RetryFrames = 30;
 
     /// Sets a damaged or emptied file aside and puts in its place the copy that was made when it last opened soundly,
-    /// or else starts anew. Then makes such a copy of the file, as "FILE.backup". Throws `PlatformError` when the file
-    /// cannot be used at all.
+    /// or else starts anew. Then makes such a copy of the file, as "FILE.backup".
+    ///
+    /// Where the file cannot be written (a full disk, a read-only folder), it reads what it can and reports
+    /// `WriteFailed` from the start. It then tries again to write, unless the file is there but could not be read: the
+    /// game played meanwhile must not overwrite it.
     explicit SqlitePreferenceStore(std::filesystem::path file);
 
     /// Writes what is left, unless an exception is tearing the game down in the middle of a frame.
@@ -48,7 +51,11 @@ private:
     void Set(const std::string& key, Database::Value value);
 
     static bool IsSound(const std::filesystem::path& file);
+    static bool HasTable(Database& database);
     void Load(bool existed);
+    void ReadValues(Database& database);
+    bool LoadReadOnly();
+    bool Reopen();
     void Restore();
     void BackUp();
     bool Write();
@@ -63,6 +70,7 @@ private:
     std::string _setAsidePath;
     bool _restoreTried = false;
     bool _restored = false;
+    bool _writesBack = true;
     int _framesUntilRetry = 0;
     int _writesSinceFold = 0;
     std::future<void> _fold;
