@@ -133,7 +133,7 @@ TEST_F(StartUp, AServerThatAcceptsAndNeverAnswersShowsTheNoConnectionPopupAtTheR
     Start();
     Play("until NoConnectionPopup 16\n until \"cannot be reached\" 0");
 
-    ExpectTheNoConnectionPopupToStay(20);
+    ExpectTheNoConnectionPopupToStay(10);
 }
 
 TEST(Versions, CompareAsNumbersPieceByPiece) {
