@@ -1,5 +1,8 @@
+#include <fstream>
+
 #include "core/account/IAccountManager.hpp"
 #include "core/social/ISocialManager.hpp"
+#include "engine/base/Files.hpp"
 #include "platform/preferences/SqlitePreferenceStore.hpp"
 #include "support/GameTest.hpp"
 #include "support/SmallDisk.hpp"
@@ -48,6 +51,20 @@ TEST_F(DataFolder, ThatIsReadOnlyIsPlayedOnAndLeftAsItWas) {
     Stop();
     _disk.MakeWritable();
     EXPECT_THAT(SavedBalances(), testing::HasSubstr(R"("Coin":20100)"));
+}
+
+TEST_F(DataFolder, ThatIsReadOnlyWithADamagedSaveStartsAnewAndNeverWritesOverIt) {
+    const std::filesystem::path save = Options.DataDir / "preferences.db";
+    std::string damaged = ReadFile(save);
+    damaged.replace(4096, 100, 100, '\xFF');
+    std::ofstream(save, std::ios::binary | std::ios::trunc) << damaged;
+    _disk.MakeReadOnly();
+    Start();
+    Play("until \"cannot be read\" 3\n tap MessagePopup/ok\n tap accept\n until Lobby");
+    Get<IAccountManager>().AddCurrency(CurrencyType::Coin, 5);
+    Drive().Wait(1);
+    Stop();
+    EXPECT_EQ(ReadFile(save), damaged);
 }
 
 TEST_F(DataFolder, ThatIsFullIsPlayedOnAndSavedToOnceThereIsRoom) {

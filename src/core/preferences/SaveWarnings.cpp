@@ -21,7 +21,10 @@ class SaveWarnings final : public Component {
         }
 
         const bool failing = _store->WriteFailed().Value();
-        if (!std::exchange(_wasFailing, failing) && failing) Tell("save_failed_title", "save_failed_message", "");
+        if (!std::exchange(_wasFailing, failing) && failing) {
+            Tell("save_failed_title", _store->IsSaveUnreadable() ? "save_unreadable_message" : "save_failed_message",
+                 "");
+        }
     }
 
     void Tell(const char* titleKey, const char* messageKey, const std::string& what) {

@@ -42,6 +42,7 @@ public:
     void DeleteKey(const std::string& key) override;
     void DeleteAll() override;
     const ReactiveProperty<bool>& WriteFailed() const override { return _writeFailed; }
+    bool IsSaveUnreadable() const override { return !_writesBack; }
     const std::string& SetAsidePath() const override { return _setAsidePath; }
     bool RestoredFromBackup() const override { return _restored; }
 
