@@ -2,10 +2,12 @@
 
 #include "app/GlobalDiInstaller.hpp"
 #include "engine/base/Files.hpp"
+#include "engine/base/Log.hpp"
 #include "engine/scene/SceneManager.hpp"
 #include "engine/time/Timers.hpp"
 #include "platform/DesktopPlatform.hpp"
 #include "platform/system/DataFolder.hpp"
+#include "platform/system/PlatformError.hpp"
 #include "server/Server.hpp"
 #include "server/relay/LocalRelay.hpp"
 
@@ -44,10 +46,7 @@ void Game::StartPlatform() {
                              .Clock = &_clock,
                              .Scripted = _options.VirtualStart.has_value()};
     if (_options.Server.empty()) {
-        _server = std::make_unique<Server>(ServerOptions{.Root = _options.ContentDir / "server",
-                                                         .DataDir = _options.DataDir / "server",
-                                                         .ConfigDir = _options.ContentDir / "config",
-                                                         .Clock = &_clock});
+        _server = StartLocalServer();
         platform.ServerUrl = _server->Url();
     }
     if (_options.Server.empty() && _options.Rooms.empty()) {
@@ -58,6 +57,21 @@ void Game::StartPlatform() {
     _platform = std::make_unique<DesktopPlatform>(platform);
     EveryFrame(
         _polling, [this] { _platform->Poll(); }, Phase::Completions);
+}
+
+std::unique_ptr<Server> Game::StartLocalServer() {
+    ServerOptions options{.Root = _options.ContentDir / "server",
+                          .DataDir = _options.DataDir / "server",
+                          .ConfigDir = _options.ContentDir / "config",
+                          .Clock = &_clock};
+    try {
+        return std::make_unique<Server>(options);
+    } catch (const PlatformError& error) {
+        // The game must not stop for its own leaderboards: it keeps them in memory until it quits.
+        Log::Error("The local leaderboards cannot be kept: {}", error.what());
+        options.DataDir.clear();
+        return std::make_unique<Server>(options);
+    }
 }
 
 void Game::RunFrame(double realSeconds) {

@@ -28,6 +28,7 @@ public:
 
 private:
     void StartPlatform();
+    std::unique_ptr<Server> StartLocalServer();
 
     GameOptions _options;
     UtcClock _clock;

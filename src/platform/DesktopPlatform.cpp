@@ -42,7 +42,7 @@ struct DesktopPlatform::Services {
           Folder(options.DataDir),
           Surroundings(!options.Scripted),
           Preferences(Folder.Path() / "preferences.db"),
-          Http(options.Scripted ? ScriptedHttpPatience : 0ms),
+          Http(options.Scripted ? ScriptedHttpPatience : 0ms, options.Scripted ? options.Clock : nullptr),
           GameServices(Http, Network.ServerUrl(), Folder.Path() / "identity"),
           Analytics(Folder.Path() / "analytics.jsonl", *options.Clock),
           Notifications(Folder.Path() / "notifications.json", *options.Clock, Surroundings),

@@ -43,6 +43,20 @@ TEST_F(Services, ADamagedRecordIsSetAsideAndTheRestIsKept) {
     Play("until \"was damaged\" 0\n restart\n until Lobby\n gone \"was damaged\" 0");
 }
 
+TEST_F(Services, ADamagedSaveComesBackAsAtTheLastStartAndThePlayerIsTold) {
+    Store("RRAccGont", R"({"Currencies":{"Coin":7}})");
+    StartInLobby();
+    Get<IAccountManager>().AddCurrency(CurrencyType::Coin, 100);
+    Stop();
+    const fs::path save = Options.DataDir / "preferences.db";
+    fs::resize_file(save, 0);
+
+    Start();
+    Play("until \"brought back\"");
+    EXPECT_EQ(Get<IAccountManager>().Coins().Value(), 7);
+    EXPECT_TRUE(fs::exists(save.string() + ".damaged-1"));
+}
+
 TEST_F(Services, PicturesAreCachedInTheirOwnFolderForAWeek) {
     OverrideContent("server/a b.png", Image(4, 4, Color::White).EncodePng());
     OverrideContent("server/broken.png", "not a picture");

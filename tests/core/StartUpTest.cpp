@@ -1,3 +1,4 @@
+#include <ranges>
 #include <thread>
 
 #include <httplib.h>
@@ -7,6 +8,8 @@
 #include "core/flow/IGameManager.hpp"
 #include "core/localization/ILocalizationManager.hpp"
 #include "core/remote/GameUpdateManager.hpp"
+#include "core/remote/IServerManager.hpp"
+#include "core/remote/ServerData.hpp"
 #include "core/social/ISocialManager.hpp"
 #include "drive/ScreenReader.hpp"
 #include "engine/base/Files.hpp"
@@ -15,12 +18,23 @@
 #include "platform/DesktopPlatform.hpp"
 #include "server/Server.hpp"
 #include "support/GameTest.hpp"
+#include "support/LoopbackSocket.hpp"
 
 namespace velorun {
 
 namespace {
 
-using StartUp = GameTest;
+class StartUp : public GameTest {
+protected:
+    /// Without blinking, and without reloading the game.
+    void ExpectTheNoConnectionPopupToStay(double seconds) {
+        int reloads = 0;
+        Owner watch;
+        Get<SceneManager>().SceneUnloaded.Subscribe(watch, [&] { ++reloads; });
+        EXPECT_FALSE(Drive().WaitFor([&] { return !Drive().Sees("NoConnectionPopup"); }, seconds));
+        EXPECT_EQ(reloads, 0);
+    }
+};
 using testing::ElementsAre;
 using testing::EndsWith;
 
@@ -41,7 +55,7 @@ TEST_F(StartUp, TheFirstStartWaitsForConsentAndTheSecondDoesNot) {
     EXPECT_EQ(Get<ITimeService>().Time().Date(), DateTime(2027, 1, 7));
 }
 
-TEST_F(StartUp, AServerThatIsDownIsWaitedFor) {
+TEST_F(StartUp, AServerThatIsDownIsWaitedForUnderTheNoConnectionPopup) {
     ServerOptions where{.Root = FindContentFolder() / "server"};
     std::optional<Server> server(where);
     where.Port = server->Port();
@@ -50,9 +64,10 @@ TEST_F(StartUp, AServerThatIsDownIsWaitedFor) {
 
     Store("QXPRmmODKEMPol", R"({"IsPolicyAccepted":true})");
     Start();
-    Play("until NoConnectionPopup 1\n wait 9\n gone Lobby 0");
+    Play("until NoConnectionPopup 1");
+    ExpectTheNoConnectionPopupToStay(20);
     server.emplace(where);
-    Play("until Lobby 8\n gone NoConnectionPopup 0");
+    Play("until Lobby 8\n gone NoConnectionPopup 1");
     EXPECT_LT(std::abs((Get<ITimeService>().Time() - DateTime::SystemNow()).TotalMinutes()), 5)
         << "the server's time replaces the device's";
 }
@@ -76,15 +91,49 @@ TEST_F(StartUp, APlainFileServerIsEnoughButHasNoLeaderboards) {
     Play("through home-page close next\n tap profile\n until signed-out 1\n gone leaderboards 0");
 }
 
-TEST_F(StartUp, AForcedUpdateCannotBeClosedAndABrokenConfigurationIsRetried) {
-    OverrideContent("server/qx_config.json", "");
+TEST_F(StartUp, AForcedUpdateCannotBeClosedAndABrokenConfigurationIsRetriedLessAndLessOften) {
+    OverrideContent("server/qx_config.json", "{\"MinVersion\": ");
     Store("QXPRmmODKEMPol", R"({"IsPolicyAccepted":true})");
     Start();
-    Play("until NoConnectionPopup 1\n wait 5\n gone Lobby 0");
+    Play("until \"SERVER TROUBLE\" 1\n until \"files are damaged\" 0");
+    testing::internal::CaptureStderr();
+    Play("wait 60\n gone Lobby 0");
+    const std::string log = testing::internal::GetCapturedStderr();
+    const auto tries = std::ranges::distance(log | std::views::split(std::string_view("/qx_config.json")));
+    EXPECT_LE(tries - 1, 6) << "after 2, 4, 8, 16 and 32 seconds";
     OverrideContent("server/qx_config.json", R"({"MinVersion": "99", "ForceUpdate": true})");
     Play(
-        "until \"Update available\"\n wait 4\n gone MessagePopup/close 0\n tap MessagePopup/ok\n until MessagePopup 0");
+        "until \"Update available\" 61\n gone NoConnectionPopup 1\n wait 4\n gone MessagePopup/close 0\n"
+        "tap MessagePopup/ok\n until MessagePopup 0");
     EXPECT_THAT(Drive().GetGame().Platform().WithheldFromDesktop(), ElementsAre(EndsWith("#update")));
+}
+
+TEST_F(StartUp, AWrongFieldInTheConfigurationTakesItsDefaultAndTheRestIsKept) {
+    EditContent("server/qx_config.json", R"("MinVersion": "1.0.0")", R"("MinVersion": 5)");
+    EditContent("server/qx_config.json", R"("LobbyStoreItemChangeInterval": 7)",
+                R"("LobbyStoreItemChangeInterval": "9")");
+    EditContent("server/localization/spanish.json", R"("Sábado")", "7");
+    Store("QXLOCllasldasldCOOslllLoca", R"({"CurrentLocale":"Spanish"})");
+    StartInLobby();
+    EXPECT_FALSE(Drive().Sees("NoConnectionPopup"));
+    const ServerData& data = *Get<IServerManager>().Data().Value();
+    EXPECT_EQ(data.MinVersion, "");
+    EXPECT_EQ(data.LobbyStoreItemChangeInterval, 0);
+    EXPECT_FALSE(data.LanguageKeys.empty());
+    EXPECT_EQ(Get<ILocalizationManager>().GetText("career"), "Trayectoria") << "one bad text costs only that text";
+    EXPECT_FALSE(Get<ILocalizationManager>().HasText("saturday"));
+}
+
+/// The kernel answers the handshake; nobody ever reads the request.
+TEST_F(StartUp, AServerThatAcceptsAndNeverAnswersShowsTheNoConnectionPopupAtTheRequestTimeOut) {
+    const LoopbackSocket silent(SOCK_STREAM);
+    ASSERT_EQ(listen(silent.Get(), 16), 0);
+    Options.Server = "http://127.0.0.1:" + std::to_string(silent.Port()) + "/velorun";
+    Store("QXPRmmODKEMPol", R"({"IsPolicyAccepted":true})");
+    Start();
+    Play("until NoConnectionPopup 16\n until \"cannot be reached\" 0");
+
+    ExpectTheNoConnectionPopupToStay(10);
 }
 
 TEST(Versions, CompareAsNumbersPieceByPiece) {

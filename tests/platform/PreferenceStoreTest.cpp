@@ -91,6 +91,33 @@ TEST_F(PreferenceStoreTest, ADamagedFileIsSetAsideUntouched) {
     for (const auto& [path, bytes] : kept) EXPECT_TRUE(ReadWholeFile(path) == bytes) << path;
 }
 
+TEST_F(PreferenceStoreTest, ADamagedOrEmptiedFileComesBackAsAtTheLastStart) {
+    SqlitePreferenceStore(_file).SetString("garage", std::string(50'000, 'x'));
+    SqlitePreferenceStore(_file).SetInt("coins", 5);  // Opened soundly, so copied before this.
+    const std::string sound = *ReadWholeFile(_file);
+    const std::string damages[] = {std::string(sound).replace(4096, 100, 100, '\xFF'), ""};
+    for (const std::string& damaged : damages) {
+        SCOPED_TRACE(damaged.size());
+        WriteFile("preferences.db", damaged);
+        {
+            const SqlitePreferenceStore store(_file);
+            EXPECT_TRUE(store.RestoredFromBackup());
+            EXPECT_TRUE(damaged.empty() || ReadWholeFile(store.SetAsidePath()) == damaged);
+            EXPECT_EQ(store.GetString("garage").size(), 50'000U);
+            EXPECT_EQ(store.GetInt("coins"), 0);
+        }
+        EXPECT_EQ(OnDisk().size(), 1U);
+    }
+
+    // Emptied by the game itself, it stays empty.
+    SqlitePreferenceStore(_file).DeleteAll();
+    SqlitePreferenceStore(_file).SetInt("fresh", 1);
+    WriteFile("preferences.db", "");
+    const SqlitePreferenceStore store(_file);
+    EXPECT_EQ(store.SetAsidePath(), "");
+    EXPECT_THAT(store.Keys(), testing::IsEmpty());
+}
+
 TEST_F(PreferenceStoreTest, AWriteToAFullDiskIsReportedAndTriedAgain) {
     SqlitePreferenceStore store(_file);
     rlimit usual{};

@@ -12,6 +12,7 @@ namespace velorun {
 namespace {
 
 constexpr int StatusOk = 200;
+constexpr const char* ClockRequest = "the clock";
 
 }  // namespace
 
@@ -41,10 +42,12 @@ void TimeService::Receive(const HttpResponse& response) {
     if (date) return Set(*date);
 
     if (!response.Succeeded() || response.Status == StatusOk) {
-        if (!_timeSet.Value()) _connection->ShowNoConnection();
         SecondsTimer(_pass, IConnectionManager::RetrySeconds, [this] { Synchronize(); });
     }
-    if (!_timeSet.Value() && _connection->Available().Value()) Set(_device->UtcNow());
+    if (_timeSet.Value()) return;
+    // With a route to the server the device's clock will do until the server answers. Without one, nothing will.
+    if (_connection->Available().Value()) return Set(_device->UtcNow());
+    _connection->Failed(ClockRequest, ServerTrouble::Unreachable);
 }
 
 void TimeService::Set(DateTime now) {
@@ -57,6 +60,7 @@ void TimeService::Set(DateTime now) {
         Save();
     }
     _timeSet.Set(true);
+    _connection->Succeeded(ClockRequest);
 }
 
 }  // namespace velorun

@@ -16,10 +16,15 @@ class SaveWarnings final : public Component {
         for (; _keysTold < keys.size(); ++_keysTold) Tell("save_damaged_title", "save_record_damaged", keys[_keysTold]);
 
         const std::string& file = _store->SetAsidePath();
-        if (!file.empty() && !std::exchange(_fileTold, true)) Tell("save_damaged_title", "save_file_damaged", file);
+        if (!file.empty() && !std::exchange(_fileTold, true)) {
+            Tell("save_damaged_title", _store->RestoredFromBackup() ? "save_file_restored" : "save_file_damaged", file);
+        }
 
         const bool failing = _store->WriteFailed().Value();
-        if (!std::exchange(_wasFailing, failing) && failing) Tell("save_failed_title", "save_failed_message", "");
+        if (!std::exchange(_wasFailing, failing) && failing) {
+            Tell("save_failed_title", _store->IsSaveUnreadable() ? "save_unreadable_message" : "save_failed_message",
+                 "");
+        }
     }
 
     void Tell(const char* titleKey, const char* messageKey, const std::string& what) {

@@ -3,13 +3,13 @@
 namespace velorun {
 
 void ServerData::Describe(Archive& archive) {
-    archive("MinVersion", MinVersion);
-    archive("ForceUpdate", ForceUpdate);
-    archive("Languages", Languages);
-    archive("LanguageKeys", LanguageKeys);
-    archive("Keys", Keys);
-    archive("ShowOnlyOneCrmItem", ShowOnlyOneCrmItem);
-    archive("LobbyStoreItemChangeInterval", LobbyStoreItemChangeInterval);
+    archive.OrDefault("MinVersion", MinVersion);
+    archive.OrDefault("ForceUpdate", ForceUpdate);
+    archive.OrDefault("Languages", Languages);
+    archive.OrDefault("LanguageKeys", LanguageKeys);
+    archive.OrDefault("Keys", Keys);
+    archive.OrDefault("ShowOnlyOneCrmItem", ShowOnlyOneCrmItem);
+    archive.OrDefault("LobbyStoreItemChangeInterval", LobbyStoreItemChangeInterval);
     archive.SkippingBad("LobbyStoreItems", LobbyStoreItems);
     archive.SkippingBad("CrmList", CrmList);
     archive.SkippingBad("Notifications", Notifications);

@@ -9,7 +9,8 @@
 
 namespace velorun {
 
-/// The remote configuration. It is outside input: an entry of a list that does not read is dropped.
+/// The remote configuration. It is outside input: a field that does not read keeps its default, and an entry of a list
+/// that does not read is dropped.
 struct ServerData {
     /// The lowest version that needs no update, such as "1.4.2".
     std::string MinVersion;

@@ -15,6 +15,7 @@ namespace velorun {
 namespace {
 
 constexpr int StatusNotFound = 404;
+constexpr int StatusFirstServerError = 500;
 
 /// Null for a failed download, and for a text that is no such record.
 template <class Record>
@@ -64,14 +65,16 @@ void ServerManager::GetLocalization(Owner& owner, const std::string& locale, Cal
            });
 }
 
-void ServerManager::Insist(Owner& owner, const std::string& path,
-                           const std::function<bool(const HttpResponse&)>& take) {
-    _http->Get(owner, _network->ServerUrl() + path, [this, &owner, path, take](const HttpResponse& response) {
-        if (take(response)) return;
+void ServerManager::Insist(Owner& owner, const std::string& path, const Accept& take, float retrySeconds) {
+    _http->Get(owner, _network->ServerUrl() + path, [=, this, &owner](const HttpResponse& response) {
+        if (take(response)) return _connection->Succeeded(path);
+        // An answer that does not read will read no better in two seconds, and every player is asking for it.
+        const bool answered = response.Status != 0 && response.Status < StatusFirstServerError;
         Log::Warning("could not get {}: {}", path, response.Succeeded() ? "it does not read" : response.Error);
-        _connection->ShowNoConnection();
-        SecondsTimer(owner, IConnectionManager::RetrySeconds,
-                     [this, &owner, path, take] { Insist(owner, path, take); });
+        _connection->Failed(path, answered ? ServerTrouble::DamagedFiles : ServerTrouble::Unreachable);
+        const float wait = answered ? retrySeconds : IConnectionManager::RetrySeconds;
+        const float next = std::min(wait * 2, IConnectionManager::LongestRetrySeconds);
+        SecondsTimer(owner, wait, [=, this, &owner] { Insist(owner, path, take, answered ? next : wait); });
     });
 }
 

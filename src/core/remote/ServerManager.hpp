@@ -1,11 +1,11 @@
 #pragma once
 
+#include "core/clock/IConnectionManager.hpp"
 #include "core/remote/IServerManager.hpp"
 #include "engine/inject/Inject.hpp"
 
 namespace velorun {
 
-class IConnectionManager;
 class IHttpClient;
 class INetwork;
 struct HttpResponse;
@@ -19,8 +19,12 @@ public:
     void GetLocalization(Owner& owner, const std::string& locale, Callback<LocalizationData> callback) override;
 
 private:
-    /// Downloads the file again and again, until `take` accepts an answer.
-    void Insist(Owner& owner, const std::string& path, const std::function<bool(const HttpResponse&)>& take);
+    using Accept = std::function<bool(const HttpResponse&)>;
+
+    /// Downloads the file again and again, until `take` accepts an answer. An answer that it refuses makes the wait
+    /// before the next try longer each time.
+    void Insist(Owner& owner, const std::string& path, const Accept& take,
+                float retrySeconds = IConnectionManager::RetrySeconds);
 
     Inject<IConnectionManager> _connection;
     Inject<IHttpClient> _http;

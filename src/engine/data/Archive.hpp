@@ -83,6 +83,39 @@ public:
         });
     }
 
+    /// Reads a field from outside: a value that does not fit is logged, and the field keeps what it had.
+    template <class T>
+    void OrDefault(std::string_view key, T& field) {
+        if (!_reading) return (*this)(key, field);
+        Member(key, [&](Archive& member) {
+            try {
+                T value = field;
+                member.Value(value);
+                field = std::move(value);
+            } catch (const ContentError& error) {
+                LogDropped(error);
+            }
+        });
+    }
+
+    /// Reads a map from outside: an entry that does not fit is logged and dropped, and the rest are kept.
+    template <class T, class Order>
+    void SkippingBad(std::string_view key, std::map<std::string, T, Order>& map) {
+        if (!_reading) return (*this)(key, map);
+        Member(key, [&](Archive& member) {
+            map.clear();
+            for (const std::string& name : member.Keys()) {
+                try {
+                    T value{};
+                    member(name, value);
+                    map.emplace(name, std::move(value));
+                } catch (const ContentError& error) {
+                    LogDropped(error);
+                }
+            }
+        });
+    }
+
     // The value itself. A record that is stored as a plain value calls one of these from its `Describe`.
     void Value(bool& value);
     void Value(int& value);

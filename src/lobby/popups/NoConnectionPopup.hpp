@@ -4,15 +4,26 @@
 
 namespace velorun {
 
-class IGameManager;
-class INetwork;
+class IConnectionManager;
+class ILocalizationManager;
+enum class ServerTrouble;
 
-/// Shows while the server cannot be reached, and starts the game over once it can.
+/// Shows while the game cannot have what it needs from the server, says why, and goes once it has all of it.
 class NoConnectionPopup final : public BasePopup {
+    void Read(const Attributes& attributes) override;
     void Prepare() override;
+    void Describe(ServerTrouble trouble);
+    /// The table's text, or the template's while there is no table: it comes from the server too.
+    std::string Text(const char* key, const std::string& fallback) const;
 
-    Inject<IGameManager> _game;
-    Inject<INetwork> _network;
+    Child<Label> _title{*this, "title"};
+    Child<Label> _message{*this, "message"};
+    Inject<IConnectionManager> _connection;
+    Inject<ILocalizationManager> _texts;
+    std::string _unreachableTitle;
+    std::string _unreachableMessage;
+    std::string _damagedTitle;
+    std::string _damagedMessage;
 };
 
 }  // namespace velorun

@@ -13,7 +13,8 @@ constexpr int WaitSliceMilliseconds = 10;
 
 }  // namespace
 
-CurlHttpClient::CurlHttpClient(std::chrono::milliseconds patience) : _patience(patience) {}
+CurlHttpClient::CurlHttpClient(std::chrono::milliseconds patience, const UtcClock* virtualClock)
+    : _patience(patience), _virtualClock(virtualClock) {}
 
 CurlHttpClient::~CurlHttpClient() {
     for (const auto& transfer : _transfers) transfer->End();
@@ -21,7 +22,9 @@ CurlHttpClient::~CurlHttpClient() {
 }
 
 Subscription CurlHttpClient::Send(Owner& owner, HttpRequest request, Callback done) {
+    const auto timeout = TimeSpan::FromMilliseconds(double(request.Timeout.count()));
     const auto transfer = std::make_shared<CurlTransfer>(std::move(request), std::move(done));
+    if (_virtualClock) transfer->SetDeadline(_virtualClock->Now() + timeout);
     if (!_multi) _multi.reset(curl_multi_init(), curl_multi_cleanup);
     if (transfer->Easy()) curl_multi_add_handle(_multi.get(), transfer->Easy());
     _transfers.push_back(transfer);
@@ -32,6 +35,9 @@ void CurlHttpClient::Poll() {
     DropEnded();
     if (_transfers.empty()) return;
     for (Perform(); ShouldWait(); Perform()) curl_multi_poll(_multi.get(), nullptr, 0, WaitSliceMilliseconds, nullptr);
+    if (_virtualClock) {
+        for (const auto& transfer : _transfers) transfer->TimeOutBy(_virtualClock->Now());
+    }
 
     // Callbacks may send more requests, so they are called from a copy.
     std::vector<std::shared_ptr<CurlTransfer>> finished;

@@ -4,6 +4,7 @@
 #include <memory>
 #include <vector>
 
+#include "platform/device/UtcClock.hpp"
 #include "platform/http/IHttpClient.hpp"
 
 namespace velorun {
@@ -12,9 +13,9 @@ class CurlTransfer;
 
 class CurlHttpClient final : public IHttpClient {
 public:
-    /// `Poll` waits for a request until it is as old as `patience`. That is for virtual time, where an answer should
-    /// come on the next frame however fast the frames go by.
-    explicit CurlHttpClient(std::chrono::milliseconds patience = {});
+    /// For virtual time, where an answer should come on the next frame however fast the frames go by: `Poll` waits for
+    /// a request until it is as old as `patience`, and a request times out when `virtualClock` says so.
+    explicit CurlHttpClient(std::chrono::milliseconds patience = {}, const UtcClock* virtualClock = nullptr);
     ~CurlHttpClient() override;
 
     /// Moves the transfers on, and calls back for the finished ones in the order in which they were sent.
@@ -28,6 +29,7 @@ private:
     void DropEnded();
 
     std::chrono::milliseconds _patience;
+    const UtcClock* _virtualClock;
     std::shared_ptr<void> _multi;
     std::vector<std::shared_ptr<CurlTransfer>> _transfers;
 };

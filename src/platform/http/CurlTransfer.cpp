@@ -91,6 +91,12 @@ void CurlTransfer::Finish(CURLcode result) {
     }
 }
 
+void CurlTransfer::TimeOutBy(DateTime now) {
+    if (_finished || !_deadline || now < *_deadline) return;
+    _finished = true;
+    _response = {.Error = fmt::format("timed out after {} ms", _request.Timeout.count())};
+}
+
 void CurlTransfer::ReadHeaders() {
     constexpr int LastRequest = -1;
     for (curl_header* header = nullptr; (header = curl_easy_nextheader(Easy(), CURLH_HEADER, LastRequest, header));) {

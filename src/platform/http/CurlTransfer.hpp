@@ -3,9 +3,11 @@
 #include <array>
 #include <chrono>
 #include <memory>
+#include <optional>
 
 #include <curl/curl.h>
 
+#include "engine/time/DateTime.hpp"
 #include "platform/http/IHttpClient.hpp"
 
 namespace velorun {
@@ -21,6 +23,11 @@ public:
     bool IsFinished() const { return _finished; }
 
     void Finish(CURLcode result);
+
+    /// Makes the request time out at `deadline` on a clock of the caller's, besides the real one.
+    void SetDeadline(DateTime deadline) { _deadline = deadline; }
+    /// Finishes it as timed out, if it is still going at `now`.
+    void TimeOutBy(DateTime now);
 
     /// Calls back, unless the job has ended, and ends it.
     void Deliver();
@@ -42,6 +49,7 @@ private:
     std::unique_ptr<curl_slist, void (*)(curl_slist*)> _headers{nullptr, curl_slist_free_all};
     std::unique_ptr<CURL, void (*)(CURL*)> _easy{nullptr, curl_easy_cleanup};
     std::chrono::steady_clock::time_point _startedAt = std::chrono::steady_clock::now();
+    std::optional<DateTime> _deadline;
     bool _finished = false;
 };
 

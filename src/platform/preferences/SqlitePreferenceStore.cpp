@@ -6,12 +6,14 @@
 
 #include "engine/base/Log.hpp"
 #include "platform/sqlite/OpenOrSetAside.hpp"
+#include "platform/system/PlatformError.hpp"
 
 namespace velorun {
 
 namespace {
 
 constexpr int WritesPerFold = 200;
+constexpr const char* CreateTable = "CREATE TABLE IF NOT EXISTS preferences(key TEXT PRIMARY KEY, value)";
 
 template <class Narrow, class Wide>
 Narrow Saturate(Wide value) {
@@ -21,30 +23,126 @@ Narrow Saturate(Wide value) {
 
 }  // namespace
 
-SqlitePreferenceStore::SqlitePreferenceStore(std::filesystem::path file) : _file(std::move(file)) {
-    _setAsidePath = OpenOrSetAside(_database, _file, [this] { Load(); });
+SqlitePreferenceStore::SqlitePreferenceStore(std::filesystem::path file)
+    : _file(std::move(file)), _backup(_file.string() + ".backup") {
+    std::error_code missing;
+    const bool existed = std::filesystem::exists(_file, missing);
+    try {
+        _setAsidePath = OpenOrSetAside(
+            _database, _file, [this, existed] { Load(existed); }, [this] { Restore(); });
+    } catch (const PlatformError& error) {
+        Log::Error("The game cannot be saved: {}", error.what());
+        _database.reset();
+        _values.clear();
+        _writesBack = LoadReadOnly();
+        _writeFailed.Set(true);
+        return;
+    }
+    if (_restored) return;
+    // An empty save was started anew or cleared on purpose, and its copy would bring back what was cleared.
+    if (_values.empty()) {
+        std::filesystem::remove(_backup, missing);
+    } else {
+        BackUp();
+    }
 }
 
 SqlitePreferenceStore::~SqlitePreferenceStore() {
-    if (!_changedKeys.empty() && std::uncaught_exceptions() == 0) Write();
+    if (_database && !_changedKeys.empty() && std::uncaught_exceptions() == 0) Write();
 }
 
-void SqlitePreferenceStore::Load() {
-    _database->Run("CREATE TABLE IF NOT EXISTS preferences(key TEXT PRIMARY KEY, value)");
-    const char* const everything =
-        "SELECT CAST(key AS TEXT), value FROM preferences WHERE key IS NOT NULL AND value IS NOT NULL";
-    for (Database::Row& row : _database->Run(everything)) _values[std::get<std::string>(row[0])] = std::move(row[1]);
-
+void SqlitePreferenceStore::Load(bool existed) {
+    if (!_database->IsSound()) throw DatabaseError("it fails its check", true);
+    // A file cut to nothing still opens, as a database with no tables.
+    if (existed && !HasTable(*_database) && !_restoreTried && IsSound(_backup)) {
+        throw DatabaseError("it is empty", true);
+    }
+    _database->Run(CreateTable);
+    ReadValues(*_database);
     // Folding the log waits for the disk, so it is left to another thread. SQLite steps in only if that falls behind.
     _database->Run("PRAGMA wal_autocheckpoint = 10000");
 }
 
+bool SqlitePreferenceStore::HasTable(Database& database) {
+    return !database.Run("SELECT 1 FROM sqlite_schema WHERE name = 'preferences'").empty();
+}
+
+void SqlitePreferenceStore::ReadValues(Database& database) {
+    const char* const everything =
+        "SELECT CAST(key AS TEXT), value FROM preferences WHERE key IS NOT NULL AND value IS NOT NULL";
+    for (Database::Row& row : database.Run(everything)) _values[std::get<std::string>(row[0])] = std::move(row[1]);
+}
+
+bool SqlitePreferenceStore::LoadReadOnly() {
+    std::error_code missing;
+    if (!std::filesystem::exists(_file, missing)) return true;
+    try {
+        Database database(_file, Database::Access::ReadOnly);
+        if (!database.IsSound()) return false;
+        if (HasTable(database)) ReadValues(database);
+        return true;
+    } catch (const DatabaseError& error) {
+        Log::Error("The saved game cannot be read either: {}", error.what());
+        _values.clear();
+        return false;
+    }
+}
+
+bool SqlitePreferenceStore::Reopen() {
+    if (!_writesBack) return false;
+    try {
+        _database.emplace(_file);
+        _database->Run(CreateTable);
+        _database->FoldLogOnClose();
+        return true;
+    } catch (const DatabaseError&) {
+        _database.reset();
+        return false;
+    }
+}
+
+bool SqlitePreferenceStore::IsSound(const std::filesystem::path& file) {
+    std::error_code missing;
+    if (!std::filesystem::exists(file, missing)) return false;
+    try {
+        return Database(file, Database::Access::ReadOnly).IsSound();
+    } catch (const DatabaseError&) {
+        return false;
+    }
+}
+
+void SqlitePreferenceStore::Restore() {
+    _restoreTried = true;
+    if (!IsSound(_backup)) return;
+    const std::filesystem::path draft = _file.string() + ".restoring";
+    std::error_code error;
+    std::filesystem::copy_file(_backup, draft, std::filesystem::copy_options::overwrite_existing, error);
+    if (!error) std::filesystem::rename(draft, _file, error);
+    if (error) return Log::Error("The last good copy of the saved game could not be put back: {}", error.message());
+    _restored = true;
+}
+
+void SqlitePreferenceStore::BackUp() {
+    // Made with SQLite's own copy, so that what it holds is one whole committed state, and then swapped in whole.
+    const std::filesystem::path draft = _backup.string() + ".new";
+    std::error_code error;
+    std::filesystem::remove(draft, error);
+    try {
+        _database->CopyTo(draft);
+        std::filesystem::rename(draft, _backup, error);
+    } catch (const DatabaseError& failure) {
+        error = std::make_error_code(std::errc::io_error);
+        Log::Warning("The saved game was not backed up: {}", failure.what());
+    }
+    if (error) std::filesystem::remove(draft, error);
+}
+
 void SqlitePreferenceStore::Commit() {
     if (_changedKeys.empty() || --_framesUntilRetry > 0) return;
-    const bool written = Write();
+    const bool written = (_database || Reopen()) && Write();
     _framesUntilRetry = written ? 0 : RetryFrames;
     // Folding also helps a write that failed: it lets the log be reused where it cannot grow.
-    if (!written || ++_writesSinceFold >= WritesPerFold) FoldLogInBackground();
+    if (_database && (!written || ++_writesSinceFold >= WritesPerFold)) FoldLogInBackground();
     _writeFailed.Set(!written);
 }
 

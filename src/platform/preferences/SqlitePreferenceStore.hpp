@@ -17,7 +17,12 @@ public:
     /// How many calls of `Commit` go by before a failed write is tried again.
     static constexpr int RetryFrames = 30;
 
-    /// Sets a damaged file aside and starts anew. Throws `PlatformError` when the file cannot be used at all.
+    /// Sets a damaged or emptied file aside and puts in its place the copy that was made when it last opened soundly,
+    /// or else starts anew. Then makes such a copy of the file, as "FILE.backup".
+    ///
+    /// Where the file cannot be written (a full disk, a read-only folder), it reads what it can and reports
+    /// `WriteFailed` from the start. It then tries again to write, unless the file is there but could not be read: the
+    /// game played meanwhile must not overwrite it.
     explicit SqlitePreferenceStore(std::filesystem::path file);
 
     /// Writes what is left, unless an exception is tearing the game down in the middle of a frame.
@@ -37,23 +42,36 @@ public:
     void DeleteKey(const std::string& key) override;
     void DeleteAll() override;
     const ReactiveProperty<bool>& WriteFailed() const override { return _writeFailed; }
+    bool IsSaveUnreadable() const override { return !_writesBack; }
     const std::string& SetAsidePath() const override { return _setAsidePath; }
+    bool RestoredFromBackup() const override { return _restored; }
 
 private:
     template <class T>
     const T* Find(const std::string& key) const;
     void Set(const std::string& key, Database::Value value);
 
-    void Load();
+    static bool IsSound(const std::filesystem::path& file);
+    static bool HasTable(Database& database);
+    void Load(bool existed);
+    void ReadValues(Database& database);
+    bool LoadReadOnly();
+    bool Reopen();
+    void Restore();
+    void BackUp();
     bool Write();
     void FoldLogInBackground();
 
     std::filesystem::path _file;
+    std::filesystem::path _backup;
     std::optional<Database> _database;
     std::map<std::string, Database::Value> _values;
     std::set<std::string> _changedKeys;
     ReactiveProperty<bool> _writeFailed;
     std::string _setAsidePath;
+    bool _restoreTried = false;
+    bool _restored = false;
+    bool _writesBack = true;
     int _framesUntilRetry = 0;
     int _writesSinceFold = 0;
     std::future<void> _fold;

@@ -1,5 +1,6 @@
 #include "platform/sqlite/Database.hpp"
 
+#include <fmt/core.h>
 #include <sqlite3.h>
 
 namespace velorun {
@@ -27,16 +28,45 @@ Database::Value ReadColumn(sqlite3_stmt* statement, int column) {
     }
 }
 
+/// Where nothing may be written, SQLite can open a file in WAL mode only if told that nobody else writes to it. That
+/// holds unless a log beside it shows that a writer was stopped before it folded that in.
+std::string ReadOnlyAddress(const std::filesystem::path& file) {
+    std::error_code missing;
+    if (std::filesystem::file_size(file.string() + "-wal", missing) > 0 && !missing) return file.string();
+    std::string address = "file:";
+    for (const char letter : file.string()) {
+        address +=
+            letter == '%' || letter == '?' || letter == '#' ? fmt::format("%{:02X}", letter) : std::string(1, letter);
+    }
+    return address + "?immutable=1";
+}
+
 }  // namespace
 
-Database::Database(const std::filesystem::path& file) : _connection(nullptr, sqlite3_close) {
+Database::Database(const std::filesystem::path& file, Access access) : _connection(nullptr, sqlite3_close) {
     sqlite3* connection = nullptr;
-    const int result = sqlite3_open(file.c_str(), &connection);
+    const bool readOnly = access == Access::ReadOnly;
+    const std::string address = readOnly ? ReadOnlyAddress(file) : file.string();
+    const int flags = readOnly ? SQLITE_OPEN_READONLY | SQLITE_OPEN_URI : SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE;
+    const int result = sqlite3_open_v2(address.c_str(), &connection, flags, nullptr);
     _connection.reset(connection);
     Check(result);
     sqlite3_db_config(connection, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr);
+    if (readOnly) return;
     Run("PRAGMA synchronous = NORMAL");
     Run("PRAGMA journal_mode = WAL");
+}
+
+bool Database::IsSound() {
+    try {
+        return Run("PRAGMA integrity_check(1)") == std::vector<Row>{{"ok"}};
+    } catch (const DatabaseError&) {
+        return false;
+    }
+}
+
+void Database::CopyTo(const std::filesystem::path& file) {
+    Run("VACUUM INTO ?", {file.string()});
 }
 
 std::vector<Database::Row> Database::Run(const char* sql, std::initializer_list<Value> parameters) {

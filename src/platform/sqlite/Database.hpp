@@ -30,8 +30,17 @@ public:
     using Value = std::variant<std::monostate, std::int64_t, double, std::string>;
     using Row = std::vector<Value>;
 
-    /// Opens or creates the file in WAL mode, where a commit survives a kill without waiting for the disk.
-    explicit Database(const std::filesystem::path& file);
+    enum class Access { ReadWrite, ReadOnly };
+
+    /// Opens or creates the file in WAL mode, where a commit survives a kill without waiting for the disk. Read only,
+    /// it opens a file that exists, as it is, and writes nothing beside it.
+    explicit Database(const std::filesystem::path& file, Access access = Access::ReadWrite);
+
+    /// Whether the file opens and passes SQLite's full check of its pages.
+    bool IsSound();
+
+    /// Writes a copy of the whole database to a new file, as one consistent snapshot.
+    void CopyTo(const std::filesystem::path& file);
 
     /// Runs one statement, with a value for each of its parameters, and returns its rows.
     std::vector<Row> Run(const char* sql, std::initializer_list<Value> parameters = {});

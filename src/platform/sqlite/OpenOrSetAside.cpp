@@ -7,7 +7,7 @@
 namespace velorun {
 
 std::string OpenOrSetAside(std::optional<Database>& database, const std::filesystem::path& file,
-                           const std::function<void()>& prepare) {
+                           const std::function<void()>& prepare, const std::function<void()>& restore) {
     std::string setAside;
     while (true) {
         try {
@@ -29,6 +29,7 @@ std::string OpenOrSetAside(std::optional<Database>& database, const std::filesys
                 std::filesystem::rename(file.string() + companion, setAside + companion, missing);
             }
             Log::Error("{} is damaged ({}), and was set aside as {}", file.string(), error.what(), setAside);
+            if (restore) restore();
         }
     }
 }

@@ -7,6 +7,7 @@
 #include <fmt/core.h>
 #include <sys/file.h>
 
+#include "engine/base/Log.hpp"
 #include "platform/system/PlatformError.hpp"
 
 namespace velorun {
@@ -15,16 +16,16 @@ namespace fs = std::filesystem;
 
 namespace {
 
-[[noreturn]] void FailToUse(const fs::path& folder, std::error_code error) {
-    throw PlatformError(fmt::format("The data folder {} cannot be used: {}", folder.string(), error.message()));
-}
-
 int OpenLockFile(const fs::path& folder) {
     std::error_code error;
     fs::create_directories(folder, error);
-    if (error) FailToUse(folder, error);
-    const int descriptor = open((folder / "lock").c_str(), O_RDWR | O_CREAT | O_CLOEXEC, S_IRUSR | S_IWUSR);
-    if (descriptor < 0) FailToUse(folder, {errno, std::generic_category()});
+    // A folder that cannot be written to may still hold a lock file, and a read-only one locks as well.
+    int descriptor = open((folder / "lock").c_str(), O_RDWR | O_CREAT | O_CLOEXEC, S_IRUSR | S_IWUSR);
+    if (descriptor < 0) descriptor = open((folder / "lock").c_str(), O_RDONLY | O_CLOEXEC);
+    if (descriptor < 0) {
+        if (!error) error = {errno, std::generic_category()};
+        Log::Error("The data folder {} cannot be written to: {}", folder.string(), error.message());
+    }
     return descriptor;
 }
 
@@ -39,7 +40,7 @@ fs::path DataFolder::Default() {
 }
 
 DataFolder::DataFolder(const fs::path& path) : _path(fs::absolute(path)), _lock(OpenLockFile(_path)) {
-    if (flock(_lock.Get(), LOCK_EX | LOCK_NB) != 0 && errno == EWOULDBLOCK) {
+    if (_lock.IsOpen() && flock(_lock.Get(), LOCK_EX | LOCK_NB) != 0 && errno == EWOULDBLOCK) {
         throw PlatformError(fmt::format(
             "Velorun is already running with the data folder {}. Close it, or choose another folder with --data-dir.",
             _path.string()));

@@ -12,7 +12,8 @@ public:
     /// "velorun" in the XDG data folder.
     static std::filesystem::path Default();
 
-    /// Creates and claims the folder. Throws `PlatformError` when it is unusable or another game has it.
+    /// Creates and claims the folder. Throws `PlatformError` when another game has it. One that cannot be made or
+    /// written to is used all the same: what is kept there then fails to save, and says so.
     explicit DataFolder(const std::filesystem::path& path);
 
     const std::filesystem::path& Path() const { return _path; }
