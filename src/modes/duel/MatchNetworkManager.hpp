@@ -28,6 +28,7 @@ public:
     std::optional<int> FinishingPlace() const override { return _finishingPlace; }
     const ReactiveProperty<std::optional<MatchCarData>>& OpponentData() const override { return _opponentData; }
     const ReactiveCommand<>& OnOpponentLeft() const override { return _onOpponentLeft; }
+    const ReactiveCommand<>& OnLinkLost() const override { return _onLinkLost; }
 
     void Connect() override;
     void Disconnect() override;
@@ -35,6 +36,7 @@ public:
     void Abandon() override;
 
 private:
+    void Stake();
     void OnJoinedRoom();
     void OnEvent(const RoomEvent& event);
     void OnOpponentCar(const RoomEvent& event);
@@ -58,10 +60,12 @@ private:
     ReactiveProperty<bool> _startGame;
     ReactiveProperty<std::optional<MatchCarData>> _opponentData;
     ReactiveCommand<> _onOpponentLeft;
+    ReactiveCommand<> _onLinkLost;
     Handle<SearchingOpponentView> _overlay;
     std::optional<int> _finishingPlace;
     bool _connected = false;
-    bool _raceStarted = false;
+    bool _staked = false;
+    bool _carsOff = false;
     bool _opponentFinished = false;
 };
 
