@@ -181,6 +181,13 @@ TEST_F(DuelTest, TheReplicaFollowsThePeerWhoseQuittingIsAWin) {
 
 TEST_F(DuelTest, TheRelaysOrderCallsTheFinishWhateverThePlayerSaw) {
     StartMatch();
+    std::vector<float> lines;
+    for (const BoxCollider* box : Autopilot::RaceScene()->Root->GetAllInChildren<BoxCollider>()) {
+        if (box->HasTag("Finish")) lines.push_back(box->GetNode().WorldPosition().x);
+    }
+    const float agreed = std::get<float>(Peer.Properties().at(RoomProtocol::FinishProperty));
+    EXPECT_THAT(lines, ElementsAre(FloatNear(agreed, 0.01F)));
+
     // Its replica never leaves the grid, so on this screen the player leads all the way.
     PeerFinishes(true);
     ExpectResult("2", 982);
