@@ -260,6 +260,7 @@ TEST_F(DuelTest, ARaceWhoseRelayDiesIsLostAtOnce) {
     Play("autopilot 5");
     Relay.reset();
     ExpectResult("2", 982);
+    Play("tap MessagePopup/ok\ngone MessagePopup");
 }
 
 TEST_F(DuelTest, BackRefundsAtAnyMomentOfTheSearch) {
@@ -350,10 +351,12 @@ protected:
 TEST_F(DuelOverAWireTest, APlayerWhoseLinkIsCutLosesThoughTheirCarDrivesOn) {
     // In the middle of the race; and just short of the line, so that its finish never reaches the relay.
     for (const float shortOfTheLine : {800.F, 20.F}) {
+        SCOPED_TRACE(shortOfTheLine);
         StartMatch();
         DriveUntilShortOfTheLine(shortOfTheLine);
         Wire->Cut();
         ExpectResult("2", 982);
+        Play("until MessagePopup/ok\ntap MessagePopup/ok\ngone MessagePopup");
         // The relay misses the player in its own time, which is not the game's.
         for (const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(20);
              Peer.Players().size() > 1 && std::chrono::steady_clock::now() < end;) {

@@ -33,6 +33,8 @@ public:
     virtual void RaceStarted() = 0;
     /// Gives up a match that has not started: back to the lobby, with the ticket and the fuel returned.
     virtual void Abandon() = 0;
+    /// The relay has said nothing of a finish for too long: with the race at stake, the link counts as lost.
+    virtual void GiveUpOnTheRelay() = 0;
 };
 
 }  // namespace velorun

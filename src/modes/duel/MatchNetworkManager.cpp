@@ -104,9 +104,12 @@ void MatchNetworkManager::Abandon() {
 
 void MatchNetworkManager::CallOff(std::string_view reasonKey) {
     Abandon();
-    _popups->ShowPopup<MessagePopup>([this, reason = _texts->GetText(reasonKey)](MessagePopup& popup) {
-        popup.Init(_texts->GetText("duel_called_off"), reason + "<br>" + _texts->GetText("duel_refunded"),
-                   _texts->GetText("ok"), {}, false);
+    Tell("duel_called_off", _texts->GetText(reasonKey) + "<br>" + _texts->GetText("duel_refunded"));
+}
+
+void MatchNetworkManager::Tell(std::string_view titleKey, std::string message) {
+    _popups->ShowPopup<MessagePopup>([this, title = _texts->GetText(titleKey), message](MessagePopup& popup) {
+        popup.Init(title, message, _texts->GetText("ok"), {}, false);
     });
 }
 
@@ -169,10 +172,16 @@ void MatchNetworkManager::OnPlayerLeftRoom() {
 void MatchNetworkManager::OnDisconnected(DisconnectCause cause) {
     Log::Debug("{} disconnected: {}", LogTag, Describe(cause));
     if (_overlay) _overlay->ShowNoConnection();
+    GiveUpOnTheRelay();
+}
+
+void MatchNetworkManager::GiveUpOnTheRelay() {
     if (!_staked) return;
     // Nobody can tell a lost link from a quit, so it costs what quitting would: racing on alone would win nothing.
+    const bool decided = _finishingPlace.has_value();
     _onLinkLost.Execute();
     Disconnect();
+    if (!decided) Tell("duel_link_lost", _texts->GetText("duel_link_lost_note"));
 }
 
 }  // namespace velorun

@@ -34,6 +34,7 @@ public:
     void Disconnect() override;
     void RaceStarted() override;
     void Abandon() override;
+    void GiveUpOnTheRelay() override;
 
 private:
     void Stake();
@@ -45,6 +46,7 @@ private:
     void OnDisconnected(DisconnectCause cause);
     /// Abandons the match, and tells the player why.
     void CallOff(std::string_view reasonKey);
+    void Tell(std::string_view titleKey, std::string message);
     void CloseOverlay() const;
 
     Inject<IRoomService> _rooms;

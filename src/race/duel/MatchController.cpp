@@ -21,8 +21,8 @@ namespace {
 /// How long the first car over the line stays in the room. Its leaving ends the other's race.
 constexpr float SecondsToLeave = 1;
 
-/// How long a car over the line waits for the relay to pass its finish on. Sooner than the link would time out, so
-/// that the race ends, as a loss, even with a relay that says nothing.
+/// How long a car over the line waits for the relay to pass its finish on, before the link counts as lost. Sooner than
+/// it would time out, and even with a relay that answers but says nothing.
 constexpr float SecondsToVerdict = 3;
 
 Pose PoseOf(const Car& car) {
@@ -90,7 +90,9 @@ void MatchController::CrossLine() {
     OnceWhen(
         *this, [this] { return _match->FinishingPlace().has_value(); }, [this] { Settle(*_match->FinishingPlace()); });
     // No word from the relay: it has not taken this finish, so for the other player this car is still on the road.
-    SecondsTimerNoTimeScale(*this, SecondsToVerdict, [this] { Settle(2); });
+    SecondsTimerNoTimeScale(*this, SecondsToVerdict, [this] {
+        if (_awaitingVerdict) _match->GiveUpOnTheRelay();
+    });
 }
 
 void MatchController::Settle(int place) {
