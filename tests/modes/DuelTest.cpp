@@ -63,7 +63,7 @@ protected:
         Peer.EventReceived.Subscribe(_peer, [this](const RoomEvent& event) { PeerWasTold.push_back(event.Code); });
     }
 
-    /// A kill, as far as the player's game knows. The peer goes on.
+    /// The game stops and starts again, as after a kill: only what it saved is left. The peer goes on.
     void Restart() {
         GameTest::Restart();
         KeepPolling();
