@@ -16,6 +16,7 @@ namespace velorun {
 class DuelFixture : public GameTest {
 protected:
     static constexpr auto RecordKey = "MMMMKVaaurelZedmmmm";
+    static constexpr auto FreshRecord = R"({"Tickets":3,"Score":1000,"CollectedRewardsCount":8})";
     static constexpr auto SearchScript =
         "tap duel-tile\ntap find-opponent\ntap car-Camry\ntap play\nuntil SearchingForOpponentView\n";
 
@@ -23,7 +24,7 @@ protected:
         Options.Rooms = fmt::format("127.0.0.1:{}", Relay->Port());
         Store("YWHdikePuNqjv", R"({"Cars":[{"Id":0,"Stars":1,"Specs":[)"
                                R"({"SpecType":0},{"SpecType":1},{"SpecType":2},{"SpecType":3}]}]})");
-        Store(RecordKey, R"({"Tickets":3,"Score":1000,"CollectedRewardsCount":8})");
+        Store(RecordKey, FreshRecord);
     }
 
     IMultiplayerManager& Duel() { return Get<IMultiplayerManager>(); }

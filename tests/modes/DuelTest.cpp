@@ -1,6 +1,9 @@
+#include <source_location>
+
 #include "core/account/IAccountManager.hpp"
 #include "core/config/LevelConfig.hpp"
 #include "drive/Autopilot.hpp"
+#include "engine/assets/Assets.hpp"
 #include "engine/input/Input.hpp"
 #include "engine/physics/Collider.hpp"
 #include "engine/physics/RigidBody.hpp"
@@ -9,10 +12,13 @@
 #include "engine/ui/Button.hpp"
 #include "modes/DuelFixture.hpp"
 #include "platform/rooms/RelayRoomService.hpp"
+#include "platform/rooms/RoomProtocol.hpp"
 #include "race/car/Car.hpp"
 #include "race/flow/IGameController.hpp"
 #include "race/level/IAiOpponentController.hpp"
 #include "race/level/ICarController.hpp"
+#include "race/track/Level.hpp"
+#include "support/LossyProxy.hpp"
 
 namespace velorun {
 namespace {
@@ -53,18 +59,67 @@ class DuelTest : public DuelFixture {
 protected:
     void SetUp() override {
         StartInLobby();
-        EveryFrame(_polling, [this] { Peer.Poll(); });
+        KeepPolling();
+        Peer.EventReceived.Subscribe(_peer, [this](const RoomEvent& event) { PeerWasTold.push_back(event.Code); });
     }
 
-    void Await(const std::function<bool()>& condition) { ASSERT_TRUE(Drive().WaitFor(condition)); }
+    /// The game stops and starts again, as after a kill: only what it saved is left. The peer goes on.
+    void Restart() {
+        GameTest::Restart();
+        KeepPolling();
+    }
 
-    void PeerJoins(int level = 0) {
-        Peer.JoinRandomOrCreateRoom("peer", {.Properties = {{"level", level}}});
-        Await([this] { return Peer.InRoom(); });
+    /// With the record as the fixture made it, for the next case of a table.
+    void StartAfresh() {
+        Store(RecordKey, FreshRecord);
+        StartInLobby();
+        KeepPolling();
+    }
+
+    void Await(const std::function<bool()>& condition, std::source_location where = std::source_location::current()) {
+        ASSERT_TRUE(Drive().WaitFor(condition)) << "from line " << where.line();
+    }
+
+    void PeerJoins(int level = 0, std::source_location where = std::source_location::current()) {
+        RoomProperties properties{{"level", level}};
+        if (level < std::ssize(Duel().Levels())) {
+            const auto& track = *Assets::Shared().Load<TrackFile>(Duel().Levels()[size_t(level)]->AssetName);
+            properties.emplace(RoomProtocol::FinishProperty, Level::FinishLineX(track));
+        }
+        Peer.JoinRandomOrCreateRoom("peer", {.Properties = properties});
+        Await([this] { return Peer.InRoom(); }, where);
     }
 
     void PeerRaises(MatchEventCode code, const std::vector<RoomValue>& content = {}) {
         Peer.RaiseEvent(std::uint8_t(code), content, {.AddToRoomCache = true});
+    }
+
+    /// As a game does: to both, and not cached. With `overTheLine`, its car's pose is at the finish first.
+    void PeerFinishes(bool overTheLine) {
+        const float line = std::get<float>(Peer.Properties().at(RoomProtocol::FinishProperty));
+        if (overTheLine) Peer.SendPose(PeerView, {{line, 1}}, 1);
+        Peer.RaiseEvent(std::uint8_t(MatchEventCode::Finish), {}, {.To = Receivers::All});
+    }
+
+    /// Drives until the car is that far from the line.
+    void DriveUntilShortOfTheLine(float metres) {
+        const float line = std::get<float>(Peer.Properties().at(RoomProtocol::FinishProperty));
+        Autopilot pilot(Drive());
+        constexpr double LongestRace = 300;
+        ASSERT_TRUE(Drive().WaitFor(
+            [&] {
+                pilot.Step();
+                return Get<ICarController>().Car()->Body().Position().x >= line - metres;
+            },
+            LongestRace));
+        pilot.ReleaseKeys();
+    }
+
+    /// Drives on to the result, if the race is still on.
+    void ExpectResult(const std::string& place, int score) {
+        Play("autopilot\nuntil final-place");
+        EXPECT_EQ(Drive().Text("final-place"), place);
+        EXPECT_EQ(Duel().Score(), score);
     }
 
     void PeerSendsItsCar() {
@@ -72,9 +127,9 @@ protected:
         PeerRaises(MatchEventCode::PlayerJoined, MatchCarData{{{6, 1}}, PeerView, CarId::M3, "<b>Ada", 1400}.Write());
     }
 
-    void Search() {
+    void Search(std::source_location where = std::source_location::current()) {
         Play(SearchScript);
-        Await([this] { return Match().IsReady().Value(); });
+        Await([this] { return Match().IsReady().Value(); }, where);
     }
 
     void StartMatch() {
@@ -95,8 +150,15 @@ protected:
 
     RelayRoomService Peer{{.Relay = *Endpoint::Parse(Options.Rooms), .Patience = std::chrono::milliseconds(16)}};
     int PeerView = 0;
+    std::vector<std::uint8_t> PeerWasTold;
 
 private:
+    void KeepPolling() {
+        _polling.EndJobs();
+        EveryFrame(_polling, [this] { Peer.Poll(); });
+    }
+
+    Owner _peer;
     Owner _polling;
 };
 
@@ -119,14 +181,38 @@ TEST_F(DuelTest, TheReplicaFollowsThePeerWhoseQuittingIsAWin) {
 
 TEST_F(DuelTest, TheRelaysOrderCallsTheFinishWhateverThePlayerSaw) {
     StartMatch();
+    std::vector<float> lines;
+    for (const BoxCollider* box : Autopilot::RaceScene()->Root->GetAllInChildren<BoxCollider>()) {
+        if (box->HasTag("Finish")) lines.push_back(box->GetNode().WorldPosition().x);
+    }
+    const float agreed = std::get<float>(Peer.Properties().at(RoomProtocol::FinishProperty));
+    EXPECT_THAT(lines, ElementsAre(FloatNear(agreed, 0.01F)));
+
     // Its replica never leaves the grid, so on this screen the player leads all the way.
-    PeerRaises(MatchEventCode::Finish);
-    Play("autopilot\nuntil final-place");
-    EXPECT_EQ(Drive().Text("final-place"), "2");
-    EXPECT_EQ(Duel().Score(), 982);
+    PeerFinishes(true);
+    ExpectResult("2", 982);
     Play("tap standings");
     EXPECT_EQ(Drive().Text("driver"), "<b>Ada");
     Await([this] { return Peer.Players().size() == 1; });
+}
+
+TEST_F(DuelTest, AFinishCountsOnlyFromACarOverTheLineOnceTheCarsAreOff) {
+    // In the countdown, though over the line; and in the race, short of it.
+    for (const bool inTheCountdown : {true, false}) {
+        Search();
+        PeerJoins();
+        PeerSendsItsCar();
+        Play("until GameIntroView");
+        if (!inTheCountdown) Await([this] { return Get<IGameController>().Started().Value(); });
+        PeerFinishes(inTheCountdown);
+        Play("wait 0.5");
+        EXPECT_FALSE(Match().FinishingPlace()) << inTheCountdown;
+        ExpectResult("1", inTheCountdown ? 1040 : 1076);
+        EXPECT_THAT(PeerWasTold, Contains(std::uint8_t(MatchEventCode::Finish)));
+        Peer.Disconnect();
+        PeerWasTold.clear();
+        Restart();
+    }
 }
 
 TEST_F(DuelTest, AFailureInTheLeadIsALossWithNoRetry) {
@@ -144,24 +230,37 @@ TEST_F(DuelTest, AFailureInTheLeadIsALossWithNoRetry) {
     EXPECT_EQ(Duel().Score(), 982);
 }
 
-TEST_F(DuelTest, QuittingARaceUnderWayLosesItAsAKillDoes) {
-    StartMatch();
-    Play("key escape\ntap exit-race\nuntil MultiplayerScreen\nwait 1\ntap home");
-    EXPECT_EQ(Duel().Score(), 982);
+TEST_F(DuelTest, LeavingOnceTheCountdownHasBegunLosesTheRaceAsAKillDoes) {
+    for (const char* stage : {"until GameIntroView", "until GameUI"}) {
+        Search();
+        PeerJoins();
+        PeerSendsItsCar();
+        Play(stage);
+        Play("key escape\ntap exit-race\nuntil MultiplayerScreen\nwait 1\ntap home");
+        EXPECT_EQ(Duel().Score(), 982) << stage;
+        Await([this] { return Peer.Players().size() == 1; });
+        Peer.Disconnect();
 
-    Peer.Disconnect();
-    StartMatch();
-    Restart();
-    EXPECT_EQ(Duel().Score(), 964);
-    Play("tap duel-tile\nwait 1");
-    EXPECT_EQ(Drive().Text("score"), "964");
+        Search();
+        PeerJoins();
+        PeerSendsItsCar();
+        Play(stage);
+        Restart();
+        EXPECT_EQ(Duel().Score(), 964) << stage;
+        Play("tap duel-tile\nwait 1");
+        EXPECT_EQ(Drive().Text("score"), "964");
+        EXPECT_EQ(Duel().AvailableTickets(), 1);
+        Peer.Disconnect();
+        StartAfresh();
+    }
 }
 
-TEST_F(DuelTest, ARaceGoesOnToItsEndWhenTheRelayDies) {
+TEST_F(DuelTest, ARaceWhoseRelayDiesIsLostAtOnce) {
     StartMatch();
+    Play("autopilot 5");
     Relay.reset();
-    Play("autopilot\nuntil final-place");
-    EXPECT_EQ(Duel().Score(), 1040);
+    ExpectResult("2", 982);
+    Play("tap MessagePopup/ok\ngone MessagePopup");
 }
 
 TEST_F(DuelTest, BackRefundsAtAnyMomentOfTheSearch) {
@@ -178,20 +277,17 @@ TEST_F(DuelTest, BackRefundsAtAnyMomentOfTheSearch) {
     ExpectRefund();
 }
 
-TEST_F(DuelTest, ASearchThatTheGameLeavesBeforeTheStartIsRefunded) {
-    Search();
-    PeerJoins();
-    PeerSendsItsCar();
-    Play("until GameIntroView\nkey escape\ntap exit-race");
-    ExpectRefund();
-
-    Peer.Disconnect();
-    Play("tap home");
+TEST_F(DuelTest, ASearchThatTheGameLeavesBeforeTheCountdownIsRefunded) {
     Search();
     Restart();
     ExpectRefund();
     Restart();
     EXPECT_EQ(Duel().AvailableTickets(), 3);
+
+    Search();
+    PeerJoins();
+    Restart();
+    ExpectRefund();
 }
 
 TEST_F(DuelTest, NothingPausesTheRaceBehindTheSearch) {
@@ -203,14 +299,20 @@ TEST_F(DuelTest, NothingPausesTheRaceBehindTheSearch) {
     Play("until GameUI\nkey escape\nuntil resume");
 }
 
-TEST_F(DuelTest, APeerWhoLeavesDuringTheCountdownCostsNothing) {
+TEST_F(DuelTest, APeerWhoLeavesBeforeTheCountdownCostsNothingAndInItLoses) {
+    Search();
+    PeerJoins();
+    Peer.Disconnect();
+    Play("tap MessagePopup/ok\nuntil MultiplayerScreen");
+    ExpectRefund();
+
+    Play("tap home");
     Search();
     PeerJoins();
     PeerSendsItsCar();
     Play("until GameIntroView");
     Peer.Disconnect();
-    Play("tap MessagePopup/ok\nuntil MultiplayerScreen");
-    ExpectRefund();
+    ExpectResult("1", 1040);
 }
 
 TEST_F(DuelTest, AGuestRacesOnTheHostsLevelAndOnlyAHostStartsARace) {
@@ -231,6 +333,44 @@ TEST_F(DuelTest, ALevelThatIsNotOnTheListCallsTheRaceOff) {
     PeerJoins(9999);
     Play("tap duel-tile\ntap find-opponent\ntap car-Camry\ntap play\ntap MessagePopup/ok");
     ExpectRefund();
+}
+
+/// The player's game reaches the relay through a wire that the test can cut.
+class DuelOverAWireTest : public DuelTest {
+protected:
+    DuelOverAWireTest() { LayWire(); }
+
+    void LayWire() {
+        Wire.emplace(Relay->Port(), LossyProxy::Faults{.Delay = {}, .Jitter = {}, .Loss = 0});
+        Options.Rooms = fmt::format("127.0.0.1:{}", Wire->Port());
+    }
+
+    std::optional<LossyProxy> Wire;
+};
+
+TEST_F(DuelOverAWireTest, APlayerWhoseLinkIsCutLosesThoughTheirCarDrivesOn) {
+    // In the middle of the race; and just short of the line, so that its finish never reaches the relay.
+    for (const float shortOfTheLine : {800.F, 20.F}) {
+        SCOPED_TRACE(shortOfTheLine);
+        StartMatch();
+        DriveUntilShortOfTheLine(shortOfTheLine);
+        Wire->Cut();
+        ExpectResult("2", 982);
+        Play("until MessagePopup/ok\ntap MessagePopup/ok\ngone MessagePopup");
+        // The relay misses the player in its own time, which is not the game's.
+        for (const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(20);
+             Peer.Players().size() > 1 && std::chrono::steady_clock::now() < end;) {
+            Drive().Frame();
+            std::this_thread::sleep_for(std::chrono::milliseconds(5));
+        }
+        EXPECT_EQ(Peer.Players().size(), 1U);
+        EXPECT_THAT(PeerWasTold, Not(Contains(std::uint8_t(MatchEventCode::Finish)))) << shortOfTheLine;
+
+        Peer.Disconnect();
+        PeerWasTold.clear();
+        LayWire();
+        StartAfresh();
+    }
 }
 
 TEST_F(DuelFixture, RankRewardsComeOnceAndTicketsCanBeBought) {

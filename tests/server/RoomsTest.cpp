@@ -18,6 +18,10 @@ using namespace RoomProtocol;
 using testing::ElementsAre;
 
 constexpr RaiseOptions Cached{Receivers::Others, true};
+constexpr RaiseOptions ToAll{Receivers::All};
+
+/// Where the finish line of every room in these tests is.
+constexpr float FinishLine = 100;
 
 /// A game's room service, searching from the start, and a diary of what it has been told.
 struct Racer : Owner {
@@ -33,7 +37,7 @@ struct Racer : Owner {
             Diary.push_back(fmt::format("{} from {}", event.Code, event.FromMaster ? "master" : "guest"));
             Events.push_back(event);
         });
-        Rooms.JoinRandomOrCreateRoom(name, {2, {{"level", level}}});
+        Rooms.JoinRandomOrCreateRoom(name, {2, {{"level", level}, {FinishProperty, FinishLine}}});
     }
 
     RelayRoomService Rooms;
@@ -102,9 +106,9 @@ TEST_F(RoomsTest, AMatchFromSearchToFinish) {
     const int view = ann.Rooms.AllocateViewId().value();
     EXPECT_EQ(ViewOwner(view), ann.Rooms.LocalPlayer());
     ann.Rooms.SendPose(view, {{NAN, 0}}, 1);
-    ann.Rooms.SendPose(view, {{4, 2}, 30}, 1);
+    ann.Rooms.SendPose(view, {{99, 2}, 30}, 1);
     Until([&] { return bob.Rooms.FollowPose(view, 0) && ann.Events.size() == 3; });
-    EXPECT_EQ(bob.Rooms.FollowPose(view, 0)->Position, (Vec2{4, 2}));
+    EXPECT_EQ(bob.Rooms.FollowPose(view, 0)->Position, (Vec2{99, 2}));
 
     ann.Rooms.RaiseEvent(3, {});
     ann.Rooms.Disconnect();
@@ -118,6 +122,49 @@ TEST_F(RoomsTest, AMatchFromSearchToFinish) {
     EXPECT_THAT(Seat("Latecomer", 7).Diary, ElementsAre("joined level 7"));
     for (Racer& racer : _racers) racer.Rooms.Disconnect();
     Until([&] { return _relay->RoomCount() == 0; });
+}
+
+TEST_F(RoomsTest, AFinishGoesOnOnlyFromACarOverTheLineOnceTheMasterHasStartedAFullRoom) {
+    Racer& ann = Seat("Ann");
+    const int annsView = ann.Rooms.AllocateViewId().value();
+    ann.Rooms.RaiseEvent(FinishCode, {}, ToAll);
+    ann.Rooms.RaiseEvent(StartCode, {}, ToAll);
+    Racer& bob = Seat("Bob");
+    const int bobsView = bob.Rooms.AllocateViewId().value();
+    const auto pose = [](Racer& racer, int view, float x) { racer.Rooms.SendPose(view, {{x, 0}}, 1); };
+    // What the racer has been told since, once the relay has dealt with all that the racer has sent.
+    const auto told = [&](Racer& racer) {
+        racer.Rooms.RaiseEvent(9, {}, ToAll);
+        const auto count = [&] { return std::ranges::count(racer.Events, 9, &RoomEvent::Code); };
+        Until([&, before = count()] { return count() > before; });
+        std::vector<std::string> finishes;
+        for (const RoomEvent& event : racer.Events) {
+            if (event.Code == FinishCode) finishes.push_back(event.FromMaster ? "master" : "guest");
+        }
+        return finishes;
+    };
+
+    // Over the line before the start, and a guest who tries to start.
+    pose(bob, bobsView, 2 * FinishLine);
+    Until([&] { return ann.Rooms.FollowPose(bobsView, 0).has_value(); });
+    bob.Rooms.RaiseEvent(StartCode, {}, ToAll);
+    bob.Rooms.RaiseEvent(FinishCode, {}, ToAll);
+    EXPECT_THAT(told(bob), ElementsAre());
+
+    ann.Rooms.RaiseEvent(StartCode, {}, ToAll);
+    pose(ann, annsView, FinishLine - FinishReach - 1);
+    ann.Rooms.RaiseEvent(FinishCode, {}, ToAll);
+    bob.Rooms.RaiseEvent(FinishCode, {}, ToAll);
+    EXPECT_THAT(told(ann), ElementsAre());
+    EXPECT_THAT(told(bob), ElementsAre());
+
+    // Held until their poses get there.
+    pose(ann, annsView, FinishLine + 50);
+    Until([&] { return !ann.Events.empty() && ann.Events.back().Code == FinishCode; });
+    pose(bob, bobsView, FinishLine - FinishReach);
+    ann.Rooms.RaiseEvent(FinishCode, {}, ToAll);
+    EXPECT_THAT(told(ann), ElementsAre("master", "guest"));
+    EXPECT_THAT(told(bob), ElementsAre("master", "guest"));
 }
 
 TEST_F(RoomsTest, ThoseWhoSearchAtOnceArePairedUntilTheRelayIsFull) {
@@ -257,9 +304,9 @@ TEST_F(RoomsTest, AHundredThousandBadPacketsLeaveTheRelayServing) {
         for (Racer& racer : _racers) racer.Rooms.Poll();
     }
 
-    ann.Rooms.RaiseEvent(3, {});
+    ann.Rooms.RaiseEvent(9, {});
     Until([&] { return !bob.Events.empty(); });
-    EXPECT_THAT(bob.Diary, ElementsAre("joined level 0", "3 from master"));
+    EXPECT_THAT(bob.Diary, ElementsAre("joined level 0", "9 from master"));
     EXPECT_TRUE(Seat("Cid").Rooms.InRoom());
 }
 

@@ -5,11 +5,16 @@
 #include <vector>
 
 #include "core/config/CarId.hpp"
-#include "platform/rooms/RoomTypes.hpp"
+#include "platform/rooms/RoomProtocol.hpp"
 
 namespace velorun {
 
-enum class MatchEventCode : std::uint8_t { PlayerJoined = 1, Start = 2, Finish = 3 };
+/// The relay referees the start and the finish, so it knows their codes.
+enum class MatchEventCode : std::uint8_t {
+    PlayerJoined = 1,
+    Start = RoomProtocol::StartCode,
+    Finish = RoomProtocol::FinishCode,
+};
 
 /// What a player tells the other of its car and itself.
 struct MatchCarData {

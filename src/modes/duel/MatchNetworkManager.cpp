@@ -1,9 +1,12 @@
 #include "modes/duel/MatchNetworkManager.hpp"
 
+#include <cmath>
+
 #include "core/account/IAccountManager.hpp"
 #include "core/config/LevelConfig.hpp"
 #include "core/flow/IGameManager.hpp"
 #include "core/localization/ILocalizationManager.hpp"
+#include "engine/assets/Assets.hpp"
 #include "engine/base/Log.hpp"
 #include "engine/base/Random.hpp"
 #include "engine/scene/SceneManager.hpp"
@@ -12,6 +15,8 @@
 #include "modes/duel/IMultiplayerManager.hpp"
 #include "modes/duel/SearchingOpponentView.hpp"
 #include "platform/rooms/IRoomService.hpp"
+#include "platform/rooms/RoomProtocol.hpp"
+#include "race/track/Level.hpp"
 
 namespace velorun {
 
@@ -19,6 +24,20 @@ namespace {
 
 constexpr auto LevelProperty = "level";
 constexpr auto LogTag = "<color=#00ff00>MatchNetworkManager</color>";
+
+/// How far apart two builds of the game may place one finish line.
+constexpr float FinishLineTolerance = 0.5F;
+
+float FinishLineOf(const LevelConfig& level) {
+    return Level::FinishLineX(*Assets::Shared().Load<TrackFile>(level.AssetName));
+}
+
+/// Whether the room's creator put the finish line where this game does: the relay takes finishes at that line.
+bool AgreesOnTheFinish(const RoomProperties& properties, const LevelConfig& level) {
+    const auto line = properties.find(RoomProtocol::FinishProperty);
+    const float* x = line == properties.end() ? nullptr : std::get_if<float>(&line->second);
+    return x && std::abs(*x - FinishLineOf(level)) <= FinishLineTolerance;
+}
 
 }  // namespace
 
@@ -30,11 +49,14 @@ void MatchNetworkManager::Initialize() {
     _rooms->PlayerLeft.Subscribe(*this, [this] { OnPlayerLeftRoom(); });
     _rooms->Disconnected.Subscribe(*this, [this](DisconnectCause cause) { OnDisconnected(cause); });
 
-    _startGame.WhenTrue(*this, [this] { CloseOverlay(); });
-    // Leaving in the countdown, or starting over at the loading scene, takes the race away before it starts.
-    _game->OnGameUnloaded.Subscribe(*this, [this] { _raceStarted ? Disconnect() : Abandon(); });
+    _startGame.WhenTrue(*this, [this] {
+        CloseOverlay();
+        Stake();
+    });
+    // Leaving before the countdown, or starting over at the loading scene then, takes the race away.
+    _game->OnGameUnloaded.Subscribe(*this, [this] { _staked ? Disconnect() : Abandon(); });
     _scenes->SceneLoaded.Subscribe(*this, [this] {
-        if (_game->IsLoading) _raceStarted ? Disconnect() : Abandon();
+        if (_game->IsLoading) _staked ? Disconnect() : Abandon();
     });
 }
 
@@ -42,7 +64,10 @@ void MatchNetworkManager::Connect() {
     if (_game->GameplayType != GameplayType::Multiplayer || std::exchange(_connected, true)) return;
     // The level counts only if this player turns out to be the one who creates the room.
     const int level = Random::Shared().Range(0, int(_multiplayer->Levels().size()));
-    _rooms->JoinRandomOrCreateRoom(_account->Name().Value(), {.MaxPlayers = 2, .Properties = {{LevelProperty, level}}});
+    const float finish = FinishLineOf(*_multiplayer->Levels()[size_t(level)]);
+    _rooms->JoinRandomOrCreateRoom(
+        _account->Name().Value(),
+        {.MaxPlayers = 2, .Properties = {{LevelProperty, level}, {RoomProtocol::FinishProperty, finish}}});
     _overlay = Instantiate<SearchingOpponentView>("SearchingForOpponentView", _scenes->Root());
     _multiplayer->BeginSearch(_game->SelectedCarId);
 }
@@ -55,19 +80,23 @@ void MatchNetworkManager::Disconnect() {
     _startGame.Set(false);
     _opponentData.Set({});
     _finishingPlace.reset();
-    _opponentFinished = _raceStarted = false;
+    _opponentFinished = _staked = _carsOff = false;
     CloseOverlay();
 }
 
-void MatchNetworkManager::RaceStarted() {
-    if (std::exchange(_raceStarted, true)) return;
+void MatchNetworkManager::Stake() {
+    if (std::exchange(_staked, true)) return;
     const std::optional<MatchCarData>& opponent = _opponentData.Value();
     _multiplayer->EndSearch(false);
     _multiplayer->StakeRace(opponent ? opponent->Score : 0);
 }
 
+void MatchNetworkManager::RaceStarted() {
+    _carsOff = _staked;
+}
+
 void MatchNetworkManager::Abandon() {
-    if (!_connected || _raceStarted) return;
+    if (!_connected || _staked) return;
     Disconnect();
     _game->ExitGame(true);
     _multiplayer->EndSearch(true);
@@ -75,9 +104,12 @@ void MatchNetworkManager::Abandon() {
 
 void MatchNetworkManager::CallOff(std::string_view reasonKey) {
     Abandon();
-    _popups->ShowPopup<MessagePopup>([this, reason = _texts->GetText(reasonKey)](MessagePopup& popup) {
-        popup.Init(_texts->GetText("duel_called_off"), reason + "<br>" + _texts->GetText("duel_refunded"),
-                   _texts->GetText("ok"), {}, false);
+    Tell("duel_called_off", _texts->GetText(reasonKey) + "<br>" + _texts->GetText("duel_refunded"));
+}
+
+void MatchNetworkManager::Tell(std::string_view titleKey, std::string message) {
+    _popups->ShowPopup<MessagePopup>([this, title = _texts->GetText(titleKey), message](MessagePopup& popup) {
+        popup.Init(title, message, _texts->GetText("ok"), {}, false);
     });
 }
 
@@ -91,6 +123,7 @@ void MatchNetworkManager::OnJoinedRoom() {
     if (!index || *index < 0 || *index >= std::ssize(_multiplayer->Levels())) return CallOff("duel_mismatch");
 
     const LevelConfig* level = _multiplayer->Levels()[size_t(*index)];
+    if (!AgreesOnTheFinish(_rooms->Properties(), *level)) return CallOff("duel_mismatch");
     Log::Debug("{} joined a room on {}", LogTag, level->AssetName);
     _game->GameplayType = GameplayType::Multiplayer;
     _game->SelectedLevelConfig = level;
@@ -103,13 +136,14 @@ void MatchNetworkManager::OnEvent(const RoomEvent& event) {
     const bool own = event.Sender == _rooms->LocalPlayer();
     switch (MatchEventCode(event.Code)) {
         case MatchEventCode::PlayerJoined: return OnOpponentCar(event);
-        case MatchEventCode::Start: return _startGame.Set(_startGame.Value() || event.FromMaster);
+        case MatchEventCode::Start:
+            return _startGame.Set(_startGame.Value() || (event.FromMaster && _isOpponentJoined.Value()));
         case MatchEventCode::Finish: return OnFinish(own);
     }
 }
 
 void MatchNetworkManager::OnOpponentCar(const RoomEvent& event) {
-    if (_isOpponentJoined.Value() || _raceStarted) return;
+    if (_isOpponentJoined.Value() || _staked) return;
     const auto data = MatchCarData::Read(event);
     if (!data) return CallOff("duel_mismatch");
 
@@ -121,14 +155,15 @@ void MatchNetworkManager::OnOpponentCar(const RoomEvent& event) {
 }
 
 void MatchNetworkManager::OnFinish(bool own) {
-    if (!_startGame.Value()) return;
+    // The relay passes on a finish only from a car that has reached the line, but it cannot see the countdown.
+    if (!_carsOff) return;
     _opponentFinished |= !own;
     if (!_finishingPlace) _finishingPlace = own ? 1 : 2;
 }
 
 void MatchNetworkManager::OnPlayerLeftRoom() {
     Log::Debug("{} the other player left", LogTag);
-    if (!_raceStarted) return CallOff("duel_opponent_left");
+    if (!_staked) return CallOff("duel_opponent_left");
     _isOpponentJoined.Set(false);
     _onOpponentLeft.Execute();
     Disconnect();
@@ -137,6 +172,16 @@ void MatchNetworkManager::OnPlayerLeftRoom() {
 void MatchNetworkManager::OnDisconnected(DisconnectCause cause) {
     Log::Debug("{} disconnected: {}", LogTag, Describe(cause));
     if (_overlay) _overlay->ShowNoConnection();
+    GiveUpOnTheRelay();
+}
+
+void MatchNetworkManager::GiveUpOnTheRelay() {
+    if (!_staked) return;
+    // Nobody can tell a lost link from a quit, so it costs what quitting would: racing on alone would win nothing.
+    const bool decided = _finishingPlace.has_value();
+    _onLinkLost.Execute();
+    Disconnect();
+    if (!decided) Tell("duel_link_lost", _texts->GetText("duel_link_lost_note"));
 }
 
 }  // namespace velorun

@@ -28,13 +28,16 @@ public:
     std::optional<int> FinishingPlace() const override { return _finishingPlace; }
     const ReactiveProperty<std::optional<MatchCarData>>& OpponentData() const override { return _opponentData; }
     const ReactiveCommand<>& OnOpponentLeft() const override { return _onOpponentLeft; }
+    const ReactiveCommand<>& OnLinkLost() const override { return _onLinkLost; }
 
     void Connect() override;
     void Disconnect() override;
     void RaceStarted() override;
     void Abandon() override;
+    void GiveUpOnTheRelay() override;
 
 private:
+    void Stake();
     void OnJoinedRoom();
     void OnEvent(const RoomEvent& event);
     void OnOpponentCar(const RoomEvent& event);
@@ -43,6 +46,7 @@ private:
     void OnDisconnected(DisconnectCause cause);
     /// Abandons the match, and tells the player why.
     void CallOff(std::string_view reasonKey);
+    void Tell(std::string_view titleKey, std::string message);
     void CloseOverlay() const;
 
     Inject<IRoomService> _rooms;
@@ -58,10 +62,12 @@ private:
     ReactiveProperty<bool> _startGame;
     ReactiveProperty<std::optional<MatchCarData>> _opponentData;
     ReactiveCommand<> _onOpponentLeft;
+    ReactiveCommand<> _onLinkLost;
     Handle<SearchingOpponentView> _overlay;
     std::optional<int> _finishingPlace;
     bool _connected = false;
-    bool _raceStarted = false;
+    bool _staked = false;
+    bool _carsOff = false;
     bool _opponentFinished = false;
 };
 

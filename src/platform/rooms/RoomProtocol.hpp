@@ -8,7 +8,7 @@
 /// What the game and the relay say to each other. docs/rooms.md describes it: change the two together.
 namespace velorun::RoomProtocol {
 
-constexpr std::uint32_t Version = 1;
+constexpr std::uint32_t Version = 2;
 constexpr int DefaultPort = 8750;
 constexpr std::size_t MaxRequestBytes = 1024;  ///< To the relay.
 constexpr std::size_t MaxReplyBytes = 2048;    ///< From the relay, which adds the sender or the list of players.
@@ -16,6 +16,17 @@ constexpr std::size_t MaxNicknameBytes = 64;
 constexpr int MinPlayers = 2;
 constexpr int MaxPlayers = 8;
 constexpr int MaxPlayerNumber = 0xFFFF;
+
+// What the relay knows of a race, to referee its finish.
+
+/// From the master, to a full room: the countdown begins.
+constexpr std::uint8_t StartCode = 2;
+/// The sender's car has crossed the line.
+constexpr std::uint8_t FinishCode = 3;
+/// A float that the creator gives the room: the world x of the finish line.
+constexpr auto FinishProperty = "finish";
+/// How far short of the line a car may be and still be over it: the width of the line and half a car.
+constexpr float FinishReach = 5;
 
 /// Either way.
 struct Move {

@@ -21,6 +21,10 @@ namespace {
 /// How long the first car over the line stays in the room. Its leaving ends the other's race.
 constexpr float SecondsToLeave = 1;
 
+/// How long a car over the line waits for the relay to pass its finish on, before the link counts as lost. Sooner than
+/// it would time out, and even with a relay that answers but says nothing.
+constexpr float SecondsToVerdict = 3;
+
 Pose PoseOf(const Car& car) {
     return {car.Body().Position(), car.Body().Rotation()};
 }
@@ -44,7 +48,8 @@ void MatchController::Initialize() {
     if (_gameManager->GameplayType != GameplayType::Multiplayer) return;
     _isGuest = !_rooms->IsMasterClient();
     _game->Started().WhenTrue(*this, [this] { _match->RaceStarted(); });
-    _match->OnOpponentLeft().Subscribe(*this, [this] { OnOpponentLeft(); });
+    _match->OnOpponentLeft().Subscribe(*this, [this] { EndEarly(1); });
+    _match->OnLinkLost().Subscribe(*this, [this] { EndEarly(2); });
     _cars->CarReady().Subscribe(*this, [this] {
         ShareCar(*_cars->Car());
         _match->OpponentData().Subscribe(*this, [this](const std::optional<MatchCarData>& data) {
@@ -78,22 +83,28 @@ void MatchController::ShowOpponent(const MatchCarData& data) {
 }
 
 void MatchController::CrossLine() {
+    if (!_match->IsReady().Value() || std::exchange(_crossed, true)) return;
     _rooms->RaiseEvent(std::uint8_t(MatchEventCode::Finish), {}, {.To = Receivers::All});
-    if (!_match->IsReady().Value()) return;
 
     _awaitingVerdict = true;
     OnceWhen(
-        *this, [this] { return _match->FinishingPlace() || !_rooms->InRoom(); },
-        [this] {
-            if (_awaitingVerdict) Decide(_match->FinishingPlace().value_or(_positions->PlayerPosition().Value()));
-            SecondsTimerNoTimeScale(*this, SecondsToLeave, [this] { _match->Disconnect(); });
-        });
+        *this, [this] { return _match->FinishingPlace().has_value(); }, [this] { Settle(*_match->FinishingPlace()); });
+    // No word from the relay: it has not taken this finish, so for the other player this car is still on the road.
+    SecondsTimerNoTimeScale(*this, SecondsToVerdict, [this] {
+        if (_awaitingVerdict) _match->GiveUpOnTheRelay();
+    });
 }
 
-void MatchController::OnOpponentLeft() {
+void MatchController::Settle(int place) {
+    if (!_awaitingVerdict) return;
+    Decide(place);
+    SecondsTimerNoTimeScale(*this, SecondsToLeave, [this] { _match->Disconnect(); });
+}
+
+void MatchController::EndEarly(int placeUnlessFinished) {
     if (_game->HasEnded() && !_awaitingVerdict) return;
     _game->FinishGame();
-    Decide(_match->FinishingPlace().value_or(1));
+    Decide(_match->FinishingPlace().value_or(placeUnlessFinished));
 }
 
 void MatchController::Decide(int place) {

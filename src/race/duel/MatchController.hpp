@@ -30,7 +30,9 @@ private:
     void ShareCar(Car& car);
     void ShowOpponent(const MatchCarData& data);
     void CrossLine();
-    void OnOpponentLeft();
+    void Settle(int place);
+    /// The race ends before its finish, as the other player leaves or this one's link is lost.
+    void EndEarly(int placeUnlessFinished);
     void Decide(int place);
 
     Inject<IMatchNetworkManager> _match;
@@ -44,6 +46,7 @@ private:
     Inject<IAiOpponentController> _opponents;
     Car* _replica = nullptr;
     bool _isGuest = false;
+    bool _crossed = false;
     bool _awaitingVerdict = false;
 };
 

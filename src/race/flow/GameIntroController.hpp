@@ -1,10 +1,13 @@
 #pragma once
 
 #include "engine/inject/Inject.hpp"
+#include "engine/reactive/Handle.hpp"
 #include "race/flow/IGameIntroController.hpp"
 
 namespace velorun {
 
+class GameIntroView;
+class IGameController;
 class IGameManager;
 class IMatchNetworkManager;
 class Node;
@@ -21,7 +24,10 @@ private:
     Inject<Node> _root;
     Inject<IGameManager> _game;
     Inject<IMatchNetworkManager> _match;
+    Inject<IGameController> _controller;
     ReactiveCommand<> _introFinished;
+    Handle<GameIntroView> _view;
+    Subscription _timer;
 };
 
 }  // namespace velorun

@@ -10,6 +10,9 @@ class Level final : public Track {
 public:
     explicit Level(const TrackFile& file) : _plans(PlanLevel(file)) {}
 
+    /// The world x of the finish line, worked out without building the level.
+    static float FinishLineX(const TrackFile& file);
+
 private:
     void Setup() override {
         for (const RoadPlan& plan : _plans) Append(Road::Create(plan, GetNode()));

@@ -1,12 +1,6 @@
 #include "race/track/Track.hpp"
 
 namespace velorun {
-namespace {
-
-/// Out of sight of the grid in the widest view.
-constexpr float StartX = -72;
-
-}  // namespace
 
 void Track::Append(Road& road) {
     if (_roads.empty()) {

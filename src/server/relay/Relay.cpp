@@ -83,7 +83,7 @@ std::optional<DisconnectCause> Relay::Obey(int peer, Client& client, const RoomP
     } else if (auto* raise = std::get_if<Raise>(&*message); raise && client.Room) {
         allowed = client.Events.Spend() && client.Room->Raise(peer, std::move(*raise), _limits.MaxCachedEvents);
     } else if (const auto* move = std::get_if<Move>(&*message); move && client.Room) {
-        allowed = !client.Moves.Spend() || client.Room->Move(peer, move->ViewId, packet);
+        allowed = !client.Moves.Spend() || client.Room->Move(peer, *move, packet);
     }
     return allowed ? std::nullopt : std::optional(DisconnectCause::BrokeProtocol);
 }

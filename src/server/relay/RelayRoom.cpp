@@ -6,6 +6,12 @@ namespace velorun {
 
 using RoomProtocol::Encode;
 
+RelayRoom::RelayRoom(RoomSocket& socket, RoomOptions options) : _socket(socket), _options(std::move(options)) {
+    const auto line = _options.Properties.find(RoomProtocol::FinishProperty);
+    if (line == _options.Properties.end()) return;
+    if (const float* x = std::get_if<float>(&line->second)) _finishLine = *x;
+}
+
 void RelayRoom::Enter(int peer, std::string nickname) {
     const RoomPlayer player{++_lastNumber, std::move(nickname)};
     _members.push_back({peer, player});
@@ -19,14 +25,21 @@ void RelayRoom::Enter(int peer, std::string nickname) {
 }
 
 void RelayRoom::Leave(int peer) {
-    const int number = NumberOf(peer);
+    const int number = MemberOf(peer).Player.Number;
     SendToOthers(peer, Encode(RoomProtocol::Left{number}));
     std::erase_if(_members, [&](const Member& member) { return member.Peer == peer; });
     std::erase_if(_cache, [&](const RoomEvent& event) { return event.Sender == number; });
 }
 
 bool RelayRoom::Raise(int peer, RoomProtocol::Raise raise, int maxCached) {
-    const RoomEvent event{raise.Code, std::move(raise.Content), NumberOf(peer), peer == _members.front().Peer};
+    Member& sender = MemberOf(peer);
+    if (raise.Code == RoomProtocol::FinishCode) {
+        Finish(sender);
+        return true;
+    }
+    if (raise.Code == RoomProtocol::StartCode) Start(sender);
+
+    const RoomEvent event{raise.Code, std::move(raise.Content), sender.Player.Number, peer == _members.front().Peer};
     if (raise.Options.AddToRoomCache) {
         if (std::ranges::count(_cache, event.Sender, &RoomEvent::Sender) >= maxCached) return false;
         _cache.push_back(event);
@@ -37,14 +50,39 @@ bool RelayRoom::Raise(int peer, RoomProtocol::Raise raise, int maxCached) {
     return true;
 }
 
-bool RelayRoom::Move(int peer, int viewId, const RoomProtocol::Packet& packet) {
-    if (ViewOwner(viewId) != NumberOf(peer)) return false;
+bool RelayRoom::Move(int peer, const RoomProtocol::Move& move, const RoomProtocol::Packet& packet) {
+    Member& sender = MemberOf(peer);
+    if (ViewOwner(move.ViewId) != sender.Player.Number) return false;
     SendToOthers(peer, packet);
+    if (!_started) return true;
+
+    sender.Reach = std::max(sender.Reach, move.Pose.Position.x);
+    if (sender.Finish == Member::Finish::Held) Finish(sender);
     return true;
 }
 
-int RelayRoom::NumberOf(int peer) const {
-    return std::ranges::find(_members, peer, &Member::Peer)->Player.Number;
+void RelayRoom::Start(const Member& sender) {
+    _started |= &sender == &_members.front() && std::ssize(_members) == _options.MaxPlayers;
+}
+
+void RelayRoom::Finish(Member& sender) {
+    if (!_started || sender.Finish == Member::Finish::Passed) return;
+    if (!HasReachedTheLine(sender)) {
+        sender.Finish = Member::Finish::Held;
+        return;
+    }
+    sender.Finish = Member::Finish::Passed;
+    const RoomEvent event{RoomProtocol::FinishCode, {}, sender.Player.Number, &sender == &_members.front()};
+    const RoomProtocol::Packet packet = Encode(event);
+    for (const Member& member : _members) _socket.Send(member.Peer, packet);
+}
+
+bool RelayRoom::HasReachedTheLine(const Member& member) const {
+    return _finishLine && member.Reach >= *_finishLine - RoomProtocol::FinishReach;
+}
+
+RelayRoom::Member& RelayRoom::MemberOf(int peer) {
+    return *std::ranges::find(_members, peer, &Member::Peer);
 }
 
 void RelayRoom::SendToOthers(int peer, const RoomProtocol::Packet& packet) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <vector>
 
 #include "platform/rooms/RoomSocket.hpp"
@@ -7,9 +8,13 @@
 namespace velorun {
 
 /// One room on the relay: who is in it, and who gets what. Members are known by their peer numbers on the socket.
+///
+/// It also referees the race: a finish goes on only once the master has started a full room, and only from a member
+/// whose own poses since then have reached the line that the room was made with. One that comes before the poses is
+/// held until they do. A finish goes to everyone, its sender included, once for each member.
 class RelayRoom {
 public:
-    RelayRoom(RoomSocket& socket, RoomOptions options) : _socket(socket), _options(std::move(options)) {}
+    RelayRoom(RoomSocket& socket, RoomOptions options);
 
     /// A room closes for good when it fills, so that nobody walks into a race that one player has left.
     bool IsOpen() const { return !_closed && !IsEmpty(); }
@@ -22,24 +27,33 @@ public:
     /// False, with nothing sent, when the member already has `maxCached` events in the cache.
     bool Raise(int peer, RoomProtocol::Raise raise, int maxCached);
 
-    /// False, with nothing sent, when the view is not the member's own.
-    bool Move(int peer, int viewId, const RoomProtocol::Packet& packet);
+    /// False, with nothing sent, when the view is not the member's own. `packet` is the move, as it came.
+    bool Move(int peer, const RoomProtocol::Move& move, const RoomProtocol::Packet& packet);
 
 private:
     struct Member {
         int Peer = 0;
         RoomPlayer Player;
+        /// The furthest x of the member's poses since the start.
+        float Reach = -MaxPoseValue;
+        enum class Finish { No, Held, Passed } Finish = Finish::No;
     };
 
-    int NumberOf(int peer) const;
+    Member& MemberOf(int peer);
+    void Start(const Member& sender);
+    void Finish(Member& sender);
+    bool HasReachedTheLine(const Member& member) const;
     void SendToOthers(int peer, const RoomProtocol::Packet& packet);
 
     RoomSocket& _socket;
     RoomOptions _options;
     std::vector<Member> _members;  // The master first.
     std::vector<RoomEvent> _cache;
+    /// None when the creator gave none: then no finish goes on.
+    std::optional<float> _finishLine;
     int _lastNumber = 0;
     bool _closed = false;
+    bool _started = false;
 };
 
 }  // namespace velorun
