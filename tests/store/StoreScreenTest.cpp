@@ -92,6 +92,7 @@ TEST_F(Store, CoinsCostTokens) {
     StartInLobby();
     SetBalances(0, 50);
     Play("tap coins\nwait 0.5\ntap coins-1/buy\ntap coins-1/buy\nuntil NotEnoughTokenPopup");
+    EXPECT_EQ(Drive().Text("coins-5/buy"), "1,000");
     EXPECT_EQ(Coins(), 5000);
     EXPECT_EQ(Tokens(), 10);
 }
