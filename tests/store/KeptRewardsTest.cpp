@@ -71,6 +71,8 @@ TEST_F(KeptRewards, TenPacksKeepTheirFeaturedCardThroughAKillAfterTheFirstCard) 
 
     EXPECT_EQ(Coins() + NitroParts() / 2, 10) << owed;
     EXPECT_GE(NitroParts(), 2) << "at least one featured card in ten";
+    const auto featuredOwed = std::ranges::distance(owed | std::views::split(std::string_view("ImportPart"))) - 1;
+    EXPECT_EQ(NitroParts() / 2, featuredOwed) << "the very cards drawn when they were paid for: " << owed;
     EXPECT_EQ(Get<IPackManager>().GetAvailablePacksCount(PackId::Gold), 0);
     EXPECT_EQ(Stored("PendingRewards"), "[]");
 }
@@ -97,20 +99,25 @@ TEST_F(KeptRewards, PacksInStockCanBeOpenedAfterTheirSaleIsOver) {
 
 TEST_F(KeptRewards, AMessagesRewardIsOwedWhileItIsOnScreen) {
     Serve(R"("CrmList": [{"Id": "gift", "ImageUrl": "/messages/welcome.png", "HasEnterButton": true,
-        "ButtonText": "Take it", "ButtonAction": 1, "CurrencyType": 1, "RewardAmount": 25}])");
+        "ButtonText": "Take it", "ButtonAction": 1, "CurrencyType": 1, "RewardAmount": 25},
+        {"Id": "closed", "ImageUrl": "/messages/welcome.png", "Delay": 5, "HasEnterButton": true, "HasCloseButton": true,
+        "ButtonText": "Take this", "ButtonAction": 1, "CurrencyType": 1, "RewardAmount": 10}])");
     StartInLobby();
     SetBalances(0, 0);
     Play("until \"Take it\"");
     Restart();
     CollectAll();
     EXPECT_EQ(Tokens(), 25);
-    Play("wait 2");
-    EXPECT_FALSE(Drive().Sees("CrmPopup")) << "it was shown";
 
+    // Shown once and owed, its reward comes however the message is closed.
+    Play("until \"Take this\"\ntap CrmPopup/close");
+    CollectAll();
+    EXPECT_EQ(Tokens(), 35);
     Restart();
     Play("wait 2");
+    EXPECT_FALSE(Drive().Sees("CrmPopup")) << "both were shown";
     EXPECT_FALSE(Drive().Sees("RewardsPopup"));
-    EXPECT_EQ(Tokens(), 25);
+    EXPECT_EQ(Tokens(), 35);
 }
 
 TEST_F(KeptRewards, TicketsGivenToAFullCounterAreKeptAboveIt) {
