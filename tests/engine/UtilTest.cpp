@@ -33,6 +33,26 @@ TEST_F(UtilTest, NumbersAreGroupedOrCutButNeverRounded) {
     EXPECT_EQ(StringExtensions::ToColor("FF0000"), (Color{1, 0, 0, 1}));
 }
 
+TEST_F(UtilTest, WaitsKeepTheirDaysAndSharesAddUpToAHundred) {
+    const WaitUnits units{"D", "H", "MIN", "Second", "Seconds"};
+    const std::pair<TimeSpan, const char*> waits[]{
+        {TimeSpan::FromHours(28), "1D 04H"},
+        {TimeSpan::FromDays(12) + TimeSpan::FromMinutes(59), "12D 00H"},
+        {TimeSpan::FromMinutes(185), "03H 05MIN"},
+        {TimeSpan::FromSeconds(61), "00H 01MIN"},
+        {TimeSpan::FromSeconds(45.6), "45 Seconds"},
+        {TimeSpan::FromSeconds(1.5), "1 Second"},
+        {TimeSpan::FromSeconds(-3), "0 Second"},
+    };
+    for (const auto& [left, text] : waits) EXPECT_EQ(FormatWait(left, units), text);
+
+    EXPECT_THAT(WholePercents({1, 1, 1}), ElementsAre(34, 33, 33));
+    EXPECT_THAT(WholePercents({70, 22, 5, 3}), ElementsAre(70, 22, 5, 3));
+    EXPECT_THAT(WholePercents({666, 333, 1}), ElementsAre(67, 33, 0));
+    EXPECT_THAT(WholePercents({3, 0, 5}), ElementsAre(38, 0, 62));
+    EXPECT_THAT(WholePercents({0, 0}), ElementsAre(0, 0));
+}
+
 TEST_F(UtilTest, DrawsAndMoves) {
     using namespace ArrayExtensions;
     const std::vector pool{1, 2, 2, 4, 5};

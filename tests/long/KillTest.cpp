@@ -1,5 +1,6 @@
 #include <csignal>
 #include <random>
+#include <set>
 #include <thread>
 
 #include <sys/wait.h>
@@ -137,7 +138,7 @@ TEST_P(Kills, NeitherLoseNorDoubleWhatWasPaidFor) {
         ASSERT_NO_FATAL_FAILURE(KillMidTrade(random));
 
         Start().Until("Lobby");
-        revealsCutShort += Get<IPackManager>().GetAvailablePacksCount(PackId::Gold) > 0;
+        revealsCutShort += !std::set<std::string>{"", "[]"}.contains(Stored("PendingRewards"));
         ASSERT_TRUE(FindWayHome()) << ScreenReader::Dump();
         ASSERT_EQ(Get<IPreferenceStore>().SetAsidePath(), "");
         ASSERT_THAT(Get<IPreferencesService>().SetAsideKeys(), testing::IsEmpty());

@@ -40,7 +40,8 @@ TEST_F(Packs, DrawsFollowTheWeightsAndTenHoldAFeaturedCard) {
 TEST_F(Packs, TheStockNeverGoesBelowZeroAndVideoPacksAreFiveADay) {
     StartInLobby();
     auto& packs = Get<IPackManager>();
-    packs.AddPack(PackId::Ads, 5);
+    for (int video = 0; video < 5; ++video) packs.EarnAdPack();
+    EXPECT_FALSE(packs.IsAdPackAvailable()) << "counted as they are earned, not as they are opened";
     packs.OpenPack(PackId::Ads, 9);
     packs.OpenPack(PackId::Gold, 1);
     EXPECT_FALSE(packs.IsAdPackAvailable());

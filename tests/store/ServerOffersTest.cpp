@@ -142,6 +142,26 @@ TEST_F(PromoCodes, PayOnceHoweverTheyAreEntered) {
     EXPECT_EQ(Coins(), 500);
 }
 
+TEST_F(PromoCodes, AreFoundInAnyCaseAndALostListIsNotCalledABadCode) {
+    OverrideContent("server/pr_cd.json", R"({"PromoCodes": [{"Code": "WinterRun", "Currencies": [{"_amount": 300}]}]})");
+    StartInLobby();
+    SetBalances(0, 0);
+    const auto redeem = [this](const std::string& code, const std::string& answer) {
+        Get<IPromoCodesManager>().OpenPopup();
+        Play(fmt::format("tap InputFieldPopup/input\ntype {}\ntap submit\nuntil {}", code, answer));
+    };
+    OverrideContent("server/pr_cd.json", "");  // as when the list cannot be downloaded
+    redeem("winterrun", "\"No connection\"");
+    Play("tap MessagePopup/ok\nwait 0.3");
+    EXPECT_EQ(Coins(), 0);
+
+    OverrideContent("server/pr_cd.json", R"({"PromoCodes": [{"Code": "WinterRun", "Currencies": [{"_amount": 300}]}]})");
+    redeem("wINTERrUN", "skip-hint");
+    Collect();
+    EXPECT_EQ(Coins(), 300);
+    redeem("WINTERRUN", "\"already been used\"");
+}
+
 using Messages = StoreFixture;
 
 TEST_F(Messages, FollowOneAnotherAndShowOnceOnesNeverReturn) {

@@ -11,6 +11,7 @@
 #include "store/cardpacks/ICardPackStoreHandler.hpp"
 #include "store/packs/IPackManager.hpp"
 #include "store/packs/PackConfig.hpp"
+#include "store/popups/DropRatePopup.hpp"
 #include "store/popups/PackBuyPopup.hpp"
 #include "store/rise/IRiseStoreHandler.hpp"
 
@@ -91,6 +92,7 @@ TEST_F(Store, CoinsCostTokens) {
     StartInLobby();
     SetBalances(0, 50);
     Play("tap coins\nwait 0.5\ntap coins-1/buy\ntap coins-1/buy\nuntil NotEnoughTokenPopup");
+    EXPECT_EQ(Drive().Text("coins-5/buy"), "1,000");
     EXPECT_EQ(Coins(), 5000);
     EXPECT_EQ(Tokens(), 10);
 }
@@ -126,12 +128,57 @@ TEST_F(Store, APackThatIsNotForSaleOffersOnlyTheOnesOwned) {
     Get<IPackManager>().AddPack(PackId::Gold, 2);
     Play("until PackBuyPopup/\"FREE x2\" 0.1");
     EXPECT_FALSE(Drive().Sees("for-tokens"));
+}
 
-    Play("tap drop-rates\nuntil DropRatePopup\nwait 0.5");
-    EXPECT_EQ(Drive().Text("blueprint-rates/Rare/rate"), "30%");
-    for (const char* hidden : {"featured-rates", "blueprint-rates/Common", "part-rates/Common", "currency-rates"})
-        EXPECT_FALSE(Drive().Sees(hidden)) << hidden;
-    EXPECT_TRUE(Drive().Sees("part-rates")) << "it has cards, only no odds";
+/// Each kind of card the popup can name, as its rows and cells are called.
+std::string KindOf(const PoolEntry& entry, const IGarageManager& garage) {
+    if (entry.Featured) return "featured-rates/Featured";
+    if (const auto* blueprint = entry.Card.As<Blueprint>())
+        return fmt::format("blueprint-rates/{}", EnumName(garage.GetRarity(blueprint->CarId)));
+    if (const auto* part = entry.Card.As<ImportPartCard>()) return fmt::format("part-rates/{}", EnumName(part->Rarity));
+    return fmt::format("currency-rates/{}", EnumName(entry.Card.As<Currency>()->Type));
+}
+
+TEST_F(Store, DropRatesAreTheSharesThatManyDrawsMeasureAtTheGarageLevel) {
+    constexpr int Draws = 40'000;
+    StartInLobby();
+    auto& garage = Get<IGarageManager>();
+    const auto& packs = Get<IPackManager>();
+    for (const int level : {1, 3}) {
+        if (level > 1) {
+            garage.AddGaragePoints(garage.GetGarageLevelData(level).PointsNeeded);
+            Play("tap PackBuyPopup/close\ngone PackBuyPopup");
+        }
+        for (const PackId id : {PackId::Gold, PackId::Standard}) {
+            const PackConfig& pack = packs.GetPack(id);
+            std::map<std::string, std::string> kinds;
+            for (const PoolEntry& entry : packs.GetDrawPool(pack))
+                kinds.try_emplace(ToJson(entry.Card), KindOf(entry, garage));
+            std::map<std::string, int> drawn;
+            for (const Product& card : packs.GetPackCards(pack, Draws)) ++drawn[kinds.at(ToJson(card))];
+
+            Get<IPopupManager>().ShowPopup<DropRatePopup>([id](DropRatePopup& popup) { popup.Init(id); });
+            Play("until DropRatePopup\nwait 0.5");
+            int sum = 0;
+            for (const std::string row : {"featured-rates", "blueprint-rates", "part-rates", "currency-rates"}) {
+                for (const std::string cell : {"Featured", "Common", "Rare", "Epic", "Token", "Coin"}) {
+                    const std::string kind = row + "/" + cell;
+                    const double measured = 100.0 * drawn[kind] / Draws;
+                    if (!Drive().Sees(kind)) {
+                        EXPECT_EQ(drawn[kind], 0) << kind;
+                        continue;
+                    }
+                    const int shown = std::stoi(Drive().Text(kind + "/rate"));
+                    sum += shown;
+                    EXPECT_NEAR(shown, measured, 1.5) << EnumName(id) << " at garage level " << level << ": " << kind;
+                    fmt::print("{} pack, garage level {}: {} shows {}%, {:.2f}% of {} draws\n", EnumName(id), level,
+                               kind, shown, measured, Draws);
+                }
+            }
+            EXPECT_EQ(sum, 100);
+            Play("tap DropRatePopup/close\ngone DropRatePopup");
+        }
+    }
 }
 
 TEST_F(Store, APackWhoseTimeIsUpIsNoLongerSold) {
@@ -153,6 +200,7 @@ TEST_F(Store, TheFreePackComesEveryFourHours) {
     Enter(0, 0);
     Play("tap pack-Standard/free\ntap open-free");
     Collect();
+    Play("wait 1");
     EXPECT_EQ(Drive().Text("free-time"), "03H 59MIN");
     Shop().CardPackStoreHandler().OpenHourlyPack();
     EXPECT_EQ(Get<IPackManager>().GetAvailablePacksCount(PackId::Standard), 0);

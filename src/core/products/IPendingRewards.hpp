@@ -32,8 +32,8 @@ public:
     virtual std::vector<Product> Owed(Debt debt) const = 0;
     /// Grants the debt's first product and strikes it off.
     virtual void SettleNext(Debt debt) = 0;
-    /// When its first product is packs: grants this many of them, and leaves the others owed.
-    virtual void SettlePacks(Debt debt, int count) = 0;
+    /// Puts these products in the place of the debt's first one: the cards drawn from its packs, say.
+    virtual void ReplaceNext(Debt debt, std::vector<Product> products) = 0;
     /// Grants all of it, with no popup.
     void Settle(Debt debt) {
         while (!Owed(debt).empty()) SettleNext(debt);

@@ -60,15 +60,14 @@ void PendingRewards::SettleNext(Debt debt) {
     _rewards->Reward({product});
 }
 
-void PendingRewards::SettlePacks(Debt debt, int count) {
-    if (count <= 0 || !_debts.contains(debt)) return;
-    Product& first = _debts.at(debt).front();
-    if (!first.As<Pack>()) return;
-    const Pack owed = *first.As<Pack>();
-    if (count >= owed.Amount) return SettleNext(debt);
-    first = Pack{owed.PackId, owed.Amount - count};
+void PendingRewards::ReplaceNext(Debt debt, std::vector<Product> products) {
+    const auto owed = _debts.find(debt);
+    if (owed == _debts.end()) return;
+    std::erase_if(products, [](const Product& product) { return product.Amount() <= 0; });
+    owed->second.erase(owed->second.begin());
+    owed->second.insert(owed->second.begin(), products.begin(), products.end());
+    if (owed->second.empty()) _debts.erase(owed);
     Store();
-    _rewards->Reward({Pack{owed.PackId, count}});
 }
 
 void PendingRewards::Store() {

@@ -24,7 +24,7 @@ public:
     void ShowAll() override;
     std::vector<Product> Owed(Debt debt) const override;
     void SettleNext(Debt debt) override;
-    void SettlePacks(Debt debt, int count) override;
+    void ReplaceNext(Debt debt, std::vector<Product> products) override;
 
 private:
     void Store();

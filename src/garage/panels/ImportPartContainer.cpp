@@ -2,6 +2,7 @@
 
 #include <fmt/format.h>
 
+#include "engine/util/NumberExtensions.hpp"
 #include "garage/IGarageManager.hpp"
 #include "garage/inventory/IInventoryManager.hpp"
 #include "lobby/widgets/ColorsConfig.hpp"
@@ -23,7 +24,7 @@ void ImportPartContainer::Init(CarId carId, SpecType specType, int imported, int
     const int stock =
         epic ? _inventory->GetAvailableEpicImportParts(carId) : _inventory->GetAvailableImportParts(Rarity, specType);
 
-    _availableText->SetText(std::to_string(stock));
+    _availableText->SetText(FormatWithCommas(stock));
     _importsText->SetText(fmt::format("{}/{}", imported, max));
     _frame->SetBorderColor(_colors->GetRarityColor(Rarity));
     _addButtonObject->SetActive(bool(_onClick));

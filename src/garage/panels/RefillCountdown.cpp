@@ -1,8 +1,6 @@
 #include "garage/panels/RefillCountdown.hpp"
 
-#include <fmt/format.h>
-
-#include "core/localization/ILocalizationManager.hpp"
+#include "core/localization/WaitTexts.hpp"
 #include "engine/time/Timers.hpp"
 #include "garage/IGarageManager.hpp"
 
@@ -21,12 +19,7 @@ void RefillCountdown::Start(CarId car, std::function<void(TimeSpan)> show) {
 }
 
 std::string RefillCountdown::Format(TimeSpan left, const ILocalizationManager& texts, bool upperUnits) {
-    if (left.TotalSeconds() > 60) {
-        return fmt::format("{:02}{} {:02}{}", left.Hours(), texts.GetText("short_hour", upperUnits), left.Minutes(),
-                           texts.GetText("min", upperUnits));
-    }
-    const int seconds = int(left.TotalSeconds());
-    return fmt::format("{} {}", seconds, texts.GetText(seconds < 2 ? "second" : "seconds"));
+    return FormatWait(left, TranslatedWaitUnits(texts, upperUnits));
 }
 
 }  // namespace velorun

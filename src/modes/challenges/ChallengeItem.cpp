@@ -33,7 +33,7 @@ void ChallengeItem::Init(const ChallengeConfig& config) {
     _progressText->SetText(fmt::format("<color=#CC5642>{}</color>/{} {}", FormatWithCommas(value),
                                        FormatWithCommas(goal->Target),
                                        _localization->GetText(config.ProgressAdditionalTextKey)));
-    _tokenText->SetText(std::to_string(goal->Tokens));
+    _tokenText->SetText(FormatWithCommas(goal->Tokens));
     _progressBar->SetFill(float(value) / float(goal->Target));
     _icon->SetSource(config.IconReference);
     _progressComplete->SetActive(ready);

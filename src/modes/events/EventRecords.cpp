@@ -14,7 +14,7 @@ const double LongestRace = TimeSpan::FromDays(365).TotalSeconds() * 1000;
 }  // namespace
 
 void TicketStock::Add(int count) {
-    Tickets += std::clamp(count, 0, Missing());
+    Tickets += std::clamp(count, 0, Archive::LargestCount - Tickets);
 }
 
 void TicketStock::Use(int count, DateTime now) {
@@ -26,12 +26,12 @@ bool TicketStock::Refill(DateTime now) {
     if (now < NextTicketTime.Value) return false;
     const double steps = std::floor((now - NextTicketTime.Value).TotalMinutes() / MinutesPerTicket) + 1;
     NextTicketTime = NextTicketTime.Value.AddMinutes(steps * MinutesPerTicket);
-    Add(int(steps));
+    Tickets += int(std::min(steps, double(Missing())));
     return true;
 }
 
 void TicketStock::Describe(Archive& archive) {
-    archive.Within("Tickets", Tickets, 0, ITicket::MaxTickets);
+    archive.Count("Tickets", Tickets);
     archive("NextTicketTime", NextTicketTime);
 }
 

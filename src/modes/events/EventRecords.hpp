@@ -1,5 +1,6 @@
 #pragma once
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -21,7 +22,9 @@ struct TicketStock {
     int Tickets = ITicket::MaxTickets;
     SerializedDateTime NextTicketTime;
 
-    int Missing() const { return ITicket::MaxTickets - Tickets; }
+    /// None when the counter is full, or above it.
+    int Missing() const { return std::max(ITicket::MaxTickets - Tickets, 0); }
+    /// Tickets given are never cut to the counter's size: only what comes back by waiting stops at full.
     void Add(int count);
     void Use(int count, DateTime now);
     /// Adds the tickets that have fallen due, and moves the due time on by as many steps. False when none has.

@@ -33,7 +33,7 @@ public:
     }
 
     void RefillAllTickets() override {
-        if (_purchaseManager->Purchase(GetTicketsRefillPrice(), CurrencyType::Token)) AddTickets(ITicket::MaxTickets);
+        if (_purchaseManager->Purchase(GetTicketsRefillPrice(), CurrencyType::Token)) AddTickets(_repository.Missing());
     }
 
     void AddTickets(int count) override {

@@ -25,7 +25,8 @@ public:
     virtual bool CheckForTickets(int count) const = 0;
     /// Buys the missing tickets, or else shows the player that the tokens are short.
     virtual void RefillAllTickets() = 0;
-    /// Never goes beyond `MaxTickets`.
+    /// May go beyond `MaxTickets`, so that no ticket given is lost; then none comes back by waiting until the
+    /// counter is short of full again.
     virtual void AddTickets(int count) = 0;
     virtual void UseTickets(int count) = 0;
 };

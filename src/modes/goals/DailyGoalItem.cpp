@@ -3,6 +3,7 @@
 #include <fmt/format.h>
 
 #include "core/localization/EnumExtensions.hpp"
+#include "engine/util/NumberExtensions.hpp"
 #include "lobby/frame/ILobbyController.hpp"
 #include "lobby/widgets/ColorsConfig.hpp"
 #include "modes/goals/IDailyGoalsManager.hpp"
@@ -35,7 +36,7 @@ void DailyGoalItem::Init(const DailyGoalData& data) {
     _icon->SetSource(fmt::format("daily_goals/{}", EnumName(_goal)));
     _titleText->SetText(GetDescription(_goal));
     _countText->SetText(fmt::format("{}/{}", count, data.Count));
-    _tokenText->SetText(std::to_string(data.TokenReward));
+    _tokenText->SetText(FormatWithCommas(data.TokenReward));
     _progressBar->SetFill(float(count) / float(std::max(data.Count, 1)));
     for (Graphic* graphic : std::initializer_list<Graphic*>{&*_icon, &*_titleText, &*_countText})
         graphic->SetColor(collected ? _colors->GreenColor : Color::White);

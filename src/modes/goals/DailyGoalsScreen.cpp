@@ -2,6 +2,7 @@
 
 #include "core/config/CarConfig.hpp"
 #include "core/localization/ILocalizationManager.hpp"
+#include "engine/util/NumberExtensions.hpp"
 #include "garage/IGarageManager.hpp"
 #include "modes/goals/DailyGoalItem.hpp"
 #include "modes/goals/IDailyGoalsManager.hpp"
@@ -37,7 +38,7 @@ void DailyGoalsScreen::ShowCombo() const {
     _infoText->SetText(_localization->GetText(cards ? "daily_goals_unlock_car" : "daily_goals_combo_tokens"));
     _goalsLeftText->SetText(
         _localization->GetFormattedText("daily_goals_left_complete", _goals->GetLeftCountToCompleteCombo()));
-    _amountText->SetText("x" + std::to_string(combo.Amount()));
+    _amountText->SetText("x" + FormatWithCommas(combo.Amount()));
     _amountText->SetActive(!_goals->IsComboCollected());
     _checkMark->SetActive(_goals->IsComboCollected());
 }

@@ -1,5 +1,6 @@
 #include "race/results/XpLevelPanel.hpp"
 
+#include "engine/util/NumberExtensions.hpp"
 #include "garage/xp/IXpManager.hpp"
 
 namespace velorun {
@@ -8,7 +9,7 @@ const ComponentType<XpLevelPanel> XpLevelPanelType;
 
 void XpLevelPanel::Init(int points) {
     _level = _xp->Level();
-    _addPointsText->SetText("+" + std::to_string(points));
+    _addPointsText->SetText("+" + FormatWithCommas(points));
     _levelText->SetText(std::to_string(_level));
     _levelProgress->SetFill(_xp->Progress());
 }

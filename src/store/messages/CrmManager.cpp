@@ -59,19 +59,27 @@ Routine CrmManager::Show(CrmData message, SpritePtr picture) {
     // Never over a race, such as the one that a new player is put straight into, nor in the midst of its rewards.
     co_await Until([this] { return !_game->IsGameLoaded && !_popups->IsVisiblePopup(); });
 
+    // Owed in the frame that counts the message as shown, so that a quit while it is on screen loses nothing. However
+    // it is closed, it then reveals what it owes.
+    std::optional<IPendingRewards::Debt> reward;
     if (message.ShowType == ShowType::Once) {
         _repository.ShownIds.push_back(message.Id);
         Save();
+        if (message.ButtonAction == ButtonAction::Reward) reward = _pendingRewards->Owe(message.Rewards());
     }
-    _popups->ShowPopup<CrmPopup>([this, message, picture](CrmPopup& popup) {
-        popup.Init(message, picture, popup.HideThen([this, message] { Enter(message); }));
-        if (!_showOnlyOne) popup.AfterHide.Subscribe(*this, [this] { RunPass(_fromLaunch); });
+    _popups->ShowPopup<CrmPopup>([this, message, picture, reward](CrmPopup& popup) {
+        popup.Init(message, picture, popup.HideThen([this, message, reward] { Enter(message, reward); }));
+        popup.AfterHide.Subscribe(*this, [this, reward] {
+            if (reward) _pendingRewards->Show(*reward);
+            if (!_showOnlyOne) RunPass(_fromLaunch);
+        });
     });
 }
 
-void CrmManager::Enter(const CrmData& message) {
+void CrmManager::Enter(const CrmData& message, std::optional<IPendingRewards::Debt> reward) {
     switch (message.ButtonAction) {
-        case ButtonAction::Reward: return _pendingRewards->Give(message.Rewards());
+        case ButtonAction::Reward:
+            return reward ? _pendingRewards->Show(*reward) : _pendingRewards->Give(message.Rewards());
         case ButtonAction::MoveToEvents: return OpenScreen.Execute("DailyEventsScreen");
         case ButtonAction::OpenStore: return OpenScreen.Execute("StoreScreen");
         case ButtonAction::OpenUrl: return _web->Open(message.ActionString);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/preferences/ManagerWithRepository.hpp"
+#include "core/products/IPendingRewards.hpp"
 #include "engine/render/Sprite.hpp"
 #include "engine/time/Routine.hpp"
 #include "store/messages/CrmData.hpp"
@@ -11,7 +12,6 @@ namespace velorun {
 class IGameManager;
 class IGarageManager;
 class INetwork;
-class IPendingRewards;
 class IPopupManager;
 class IPrivacyManager;
 class IServerManager;
@@ -38,7 +38,7 @@ private:
     void RunPass(bool fromLaunch);
     bool IsRelevant(const CrmData& message) const;
     Routine Show(CrmData message, SpritePtr picture);
-    void Enter(const CrmData& message);
+    void Enter(const CrmData& message, std::optional<IPendingRewards::Debt> reward);
 
     Inject<IGameManager> _game;
     Inject<IGarageManager> _garage;

@@ -86,7 +86,8 @@ Routine LobbyStore::Show(const LobbyStoreItemData* offer, std::string backdrop) 
 void LobbyStore::InitUI(const LobbyStoreItemData& offer) const {
     _titleText->SetText(_localization->GetText(offer.TitleKey));
     _descriptionText->SetText(_localization->GetText(offer.DescriptionKey));
-    _valueText->SetText(fmt::format("x{} <size=36>{}", offer.Value, Utf8::ToLower(_localization->GetText("value"))));
+    _valueText->SetText(
+        fmt::format("x{} <size=36>{}", FormatWithCommas(offer.Value), Utf8::ToLower(_localization->GetText("value"))));
     _valueText->GetNode().Parent()->SetActive(offer.Value > 0);
     ShowPrice(offer);
 

@@ -4,6 +4,7 @@
 #include "engine/inject/Inject.hpp"
 #include "engine/templates/Template.hpp"
 #include "engine/time/Timers.hpp"
+#include "lobby/frame/IScreenManager.hpp"
 #include "store/IStoreManager.hpp"
 #include "store/cardpacks/ICardPackStoreHandler.hpp"
 #include "store/packs/IPackManager.hpp"
@@ -14,21 +15,34 @@ namespace velorun {
 /// Gives the shop button its badge while a pack is waiting in the store for free.
 class ShopButton final : public Component {
     void Prepare() override {
-        _store->CardPackStoreHandler().Updated().Subscribe(*this, [this] { UpdateFreePackUI(); });
-        _packs->Updated().Subscribe(*this, [this] { UpdateFreePackUI(); });
-        _time->TimeSet().WhenTrue(*this, [this] { OnNextFrame(*this, [this] { UpdateFreePackUI(); }); });
+        const auto update = [this] { UpdateFreeObject(); };
+        _store->CardPackStoreHandler().Updated().Subscribe(*this, update);
+        _packs->Updated().Subscribe(*this, update);
+        _screens->ScreenOpened().Subscribe(*this, update);
+        _screens->ScreenClosed().Subscribe(*this, update);
+        _time->TimeSet().WhenTrue(*this, [this, update] { OnNextFrame(*this, update); });
     }
 
-    void UpdateFreePackUI() const {
+    void UpdateFreeObject() {
+        const DateTime freePackTime = _store->CardPackStoreHandler().GetFreePackTime();
+        const bool isDue = _time->ItsTime(freePackTime);
         const auto isInStock = [this](const PackConfig* pack) { return _packs->GetAvailablePacksCount(pack->Id) > 0; };
-        _badge->SetActive(_time->ItsTime(_store->CardPackStoreHandler().GetFreePackTime()) ||
-                          std::ranges::any_of(_packs->GetStorePacks(), isInStock));
+        _badge->SetActive(isDue || std::ranges::any_of(_packs->GetStoreOrOwnedPacks(), isInStock));
+
+        // With the game left running, on whatever screen, the badge comes as the free pack falls due.
+        _dueWatch.Dispose();
+        if (!isDue) {
+            _dueWatch = OnceWhen(
+                *this, [this, freePackTime] { return _time->ItsTime(freePackTime); }, [this] { UpdateFreeObject(); });
+        }
     }
 
     Child<Node> _badge{*this, "free-badge"};
     Inject<IPackManager> _packs;
+    Inject<IScreenManager> _screens;
     Inject<IStoreManager> _store;
     Inject<ITimeService> _time;
+    Subscription _dueWatch;
 };
 
 const ComponentType<ShopButton> ShopButtonType;

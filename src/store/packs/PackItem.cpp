@@ -1,5 +1,6 @@
 #include "store/packs/PackItem.hpp"
 
+#include "engine/util/NumberExtensions.hpp"
 #include "lobby/popups/IPopupManager.hpp"
 #include "store/packs/IPackManager.hpp"
 #include "store/popups/PackBuyPopup.hpp"
@@ -12,7 +13,7 @@ void PackItem::Init(const PackConfig& packConfig, int count) {
     _config = &packConfig;
     _bg->SetSource(packConfig.BgReference);
     _countText->GetNode().Parent()->SetActive(count > 1);
-    _countText->SetText("x" + std::to_string(count));
+    _countText->SetText("x" + FormatWithCommas(count));
 }
 
 void PackItem::Init(PackId pack, int count) {

@@ -7,9 +7,10 @@
 
 namespace velorun {
 
+class IGarageManager;
 class IPackManager;
 
-/// A pack's odds. Each row has a cell for every rarity or currency, named after it.
+/// A pack's odds, for one card. Each row has a cell for every rarity or currency, named after it.
 class DropRatePopup final : public BasePopup {
 public:
     void Init(PackId id) const;
@@ -19,6 +20,7 @@ private:
     Child<Node> _blueprintsContainer{*this, "blueprint-rates"};
     Child<Node> _importPartsContainer{*this, "part-rates"};
     Child<Node> _currenciesContainer{*this, "currency-rates"};
+    Inject<IGarageManager> _garage;
     Inject<IPackManager> _packs;
 };
 

@@ -52,8 +52,8 @@ void PackBuyPopup::Prepare() {
         if (id == _config->Id) ShowButtons();
     });
     _ads->RewardVideoAdCompleted().Subscribe(*this, [this](bool rewarded) {
-        if (!rewarded || _config->GetType != PackGetType::Ad) return;
-        _packs->AddPack(_config->Id, 1);
+        if (!rewarded || _config->GetType != PackGetType::Ad || !_packs->IsAdPackAvailable()) return;
+        _packs->EarnAdPack();
         Open(1);
     });
 }
@@ -97,7 +97,7 @@ bool PackBuyPopup::IsOnSale() const {
 
 void PackBuyPopup::SetTimer() {
     const TimeSpan left = _store->CardPackStoreHandler().GetFreePackTime() - _time->Time();
-    if (left > TimeSpan()) return _freePackTimer->SetText(FormatWait(left, {"H", "MIN", "Second", "Seconds"}));
+    if (left > TimeSpan()) return _freePackTimer->SetText(FormatWait(left, {"D", "H", "MIN", "Second", "Seconds"}));
     _countdown.Dispose();
     _freePackTimerContainer->SetActive(false);
     _freeButton->SetActive(true);
@@ -113,7 +113,9 @@ void PackBuyPopup::OpenFree() const {
 }
 
 void PackBuyPopup::Open(int count) const {
-    _popups->ShowPopup<PackOpenPopup>([config = _config, count](PackOpenPopup& popup) { popup.Init(*config, count); });
+    // Owed at once, in the frame that paid for them: the popup itself may come a frame later.
+    const IPendingRewards::Debt cards = _packs->OweCards(*_config, count);
+    _popups->ShowPopup<PackOpenPopup>([config = _config, cards](PackOpenPopup& popup) { popup.Init(cards, *config); });
 }
 
 }  // namespace velorun

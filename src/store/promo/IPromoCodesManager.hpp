@@ -17,8 +17,10 @@ public:
 
     /// Asks for a code and redeems it.
     virtual void OpenPopup() = 0;
-    /// Downloads the list. Calls back with null when the code is not in it, or the list cannot be had.
-    virtual void Verify(const std::string& code, std::function<void(const PromoCodeData*)> callback) = 0;
+    /// Downloads the list, and calls back with the code's entry, whatever the case of either. With null when the code
+    /// is not in it, and then `listArrived` says whether it is not in it or the list could not be had.
+    virtual void Verify(const std::string& code,
+                        std::function<void(const PromoCodeData* promo, bool listArrived)> callback) = 0;
 };
 
 }  // namespace velorun

@@ -27,8 +27,8 @@ void PromoCodesManager::Redeem(const std::string& code) {
     _popups->HidePopup<InputFieldPopup>();
     if (IsUsed(code)) return Refuse("promo_code_used");
 
-    Verify(code, [this](const PromoCodeData* promo) {
-        if (!promo) return Refuse("promo_code_not_valid");
+    Verify(code, [this](const PromoCodeData* promo, bool listArrived) {
+        if (!promo) return Refuse(listArrived ? "promo_code_not_valid" : "promo_code_no_connection");
         // The same code may have been entered again while the list was on its way.
         if (IsUsed(promo->Code)) return Refuse("promo_code_used");
         _repository.UsedPromoCodes.push_back(promo->Code);
@@ -37,16 +37,19 @@ void PromoCodesManager::Redeem(const std::string& code) {
     });
 }
 
-void PromoCodesManager::Verify(const std::string& code, std::function<void(const PromoCodeData*)> callback) {
-    _server->GetPromoCodes(*this, [code, callback = std::move(callback)](const auto& file) {
-        if (!file) return callback(nullptr);
-        const auto promo = std::ranges::find(file->PromoCodes, code, &PromoCodeData::Code);
-        callback(promo == file->PromoCodes.end() ? nullptr : &*promo);
+void PromoCodesManager::Verify(const std::string& code,
+                               std::function<void(const PromoCodeData*, bool listArrived)> callback) {
+    _server->GetPromoCodes(*this, [code = Utf8::ToLower(code), callback = std::move(callback)](const auto& file) {
+        if (!file) return callback(nullptr, false);
+        const auto promo = std::ranges::find(file->PromoCodes, code,
+                                             [](const PromoCodeData& entry) { return Utf8::ToLower(entry.Code); });
+        callback(promo == file->PromoCodes.end() ? nullptr : &*promo, true);
     });
 }
 
 bool PromoCodesManager::IsUsed(const std::string& code) const {
-    return std::ranges::count(_repository.UsedPromoCodes, code) > 0;
+    const auto isSame = [lower = Utf8::ToLower(code)](const std::string& used) { return Utf8::ToLower(used) == lower; };
+    return std::ranges::any_of(_repository.UsedPromoCodes, isSame);
 }
 
 void PromoCodesManager::Refuse(const std::string& messageKey) const {

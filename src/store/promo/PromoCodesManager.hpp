@@ -22,7 +22,7 @@ public:
 
     void Initialize() override { Load(); }
     void OpenPopup() override;
-    void Verify(const std::string& code, std::function<void(const PromoCodeData*)> callback) override;
+    void Verify(const std::string& code, std::function<void(const PromoCodeData*, bool listArrived)> callback) override;
 
 private:
     void Redeem(const std::string& code);

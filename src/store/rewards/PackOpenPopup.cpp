@@ -13,11 +13,15 @@ void PackOpenPopup::Init(PackId id, int count) const {
     Init(_packs->GetPack(id), count);
 }
 
-void PackOpenPopup::Init(const PackConfig& config, int count) const {
+void PackOpenPopup::Init(IPendingRewards::Debt cards, const PackConfig& config) const {
     _pack->Init(config, 1);
     _garageLevelText->GetNode().Parent()->SetActive(config.DropByGarageLevel);
     _garageLevelText->SetText(fmt::format("LV-{} GARAGE", _garage->GetGarageLevel()));
-    _rewardingContainer->Init(config.Id, count);
+    _rewardingContainer->Init(cards);
+}
+
+void PackOpenPopup::Init(const PackConfig& config, int count) const {
+    Init(_packs->OweCards(config, count), config);
 }
 
 void PackOpenPopup::Prepare() {

@@ -12,6 +12,8 @@ class PackOpenPopup final : public RevealPopup {
 public:
     void Init(PackId id, int count) const;
     void Init(const PackConfig& config, int count) const;
+    /// Reveals cards already drawn from packs of this kind and owed (`IPackManager::OweCards`).
+    void Init(IPendingRewards::Debt cards, const PackConfig& config) const;
 
 private:
     void Prepare() override;

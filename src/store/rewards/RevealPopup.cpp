@@ -14,6 +14,8 @@ void RevealPopup::Prepare() {
     _rewardingContainer->OnSkip.Subscribe(*this, offerNext);
     _rewardingContainer->OnFinish.Subscribe(*this, offerNext);
     _nextButton->Clicked.Subscribe(*this, [this] { Hide(); });
+    // However the popup is made to close, the player gets the rest.
+    OnHide.Subscribe(*this, [this] { _rewardingContainer->GrantRest(); });
 }
 
 }  // namespace velorun

@@ -9,17 +9,6 @@ namespace velorun {
 
 const ComponentType<RewardingContainer> RewardingContainerType;
 
-namespace {
-
-/// More packs than this stay in the stock for another time, rather than make a row that never ends.
-constexpr int MostPacksAtOnce = 100;
-
-}  // namespace
-
-void RewardingContainer::Init(PackId id, int count) {
-    for (const Product& card : _packs->GetPackCards(id, std::min(count, MostPacksAtOnce))) _drawn.push_back({id, card});
-}
-
 void RewardingContainer::Prepare() {
     _shownAtFrame = Time::Frame();
     SecondsTimer(*this, StartTime, [this] {
@@ -34,25 +23,25 @@ void RewardingContainer::Update() {
 }
 
 std::optional<Product> RewardingContainer::GrantNext() {
-    while (!_drawn.empty()) {
-        const auto [pack, card] = _drawn.front();
-        _drawn.pop_front();
-        // One at a time: left in the stock by a quit, a pack that is not on sale could not be opened.
-        if (_debt) _pending->SettlePacks(*_debt, 1);
-        if (_packs->GetAvailablePacksCount(pack) == 0) continue;
-        _packs->OpenPack(pack, 1);
-        _rewards->Reward({card});
-        return card;
+    while (_debt) {
+        const std::vector<Product> owed = _pending->Owed(*_debt);
+        if (owed.empty()) return std::nullopt;
+        const Pack* pack = owed.front().As<Pack>();
+        if (!pack) {
+            _pending->SettleNext(*_debt);
+            return owed.front();
+        }
+        // The packs' cards are drawn together and owed in their place, in this frame.
+        const int opened = std::min(pack->Amount, IPackManager::MostPacksAtOnce);
+        if (opened < pack->Amount) _rewards->Reward({Pack{pack->PackId, pack->Amount - opened}});
+        _pending->ReplaceNext(*_debt, _packs->GetPackCards(pack->PackId, opened));
     }
-    const auto owed = _debt ? _pending->Owed(*_debt) : std::vector<Product>();
-    if (owed.empty()) return std::nullopt;
-    if (const auto* pack = owed.front().As<Pack>()) {
-        _pending->SettlePacks(*_debt, pack->Amount - MostPacksAtOnce);
-        Init(pack->PackId, pack->Amount);
-        return GrantNext();
+    return std::nullopt;
+}
+
+void RewardingContainer::GrantRest() {
+    while (GrantNext()) {
     }
-    _pending->SettleNext(*_debt);
-    return owed.front();
 }
 
 void RewardingContainer::OpenPack() {

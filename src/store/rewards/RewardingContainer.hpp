@@ -1,6 +1,6 @@
 #pragma once
 
-#include <deque>
+#include <optional>
 
 #include "core/products/IPendingRewards.hpp"
 #include "engine/reactive/ReactiveCommand.hpp"
@@ -13,8 +13,9 @@ class IPackManager;
 class IRewardManager;
 class RewardCard;
 
-/// Reveals products one card at a time, granting each as its card is added. A pack among them is opened on the spot.
-/// A tap adds all the rest at once. It begins when it first shows.
+/// Reveals what the player is owed one card at a time, granting each as its card is added. Packs among them are
+/// opened on the spot, their cards owed in their place. A tap adds all the rest at once. It begins when it first
+/// shows.
 class RewardingContainer final : public Component {
 public:
     /// Seconds before the first card.
@@ -29,17 +30,12 @@ public:
     /// The last card has been animated. A skip does not fire it.
     ReactiveCommand<> OnFinish;
 
-    /// Opens packs from the player's stock, one for each card.
-    void Init(PackId id, int count);
     void Init(IPendingRewards::Debt debt) { _debt = debt; }
     void Skip();
+    /// Grants what is left, with no cards.
+    void GrantRest();
 
 private:
-    struct Drawn {
-        PackId pack;
-        Product card;
-    };
-
     void Prepare() override;
     void Update() override;
     void OpenPack();
@@ -52,7 +48,6 @@ private:
     Inject<IPendingRewards> _pending;
     Inject<IRewardManager> _rewards;
     std::optional<IPendingRewards::Debt> _debt;
-    std::deque<Drawn> _drawn;
     std::int64_t _shownAtFrame = 0;
     bool _over = false;
 };

@@ -7,10 +7,10 @@
 
 namespace velorun {
 
-/// A tile for each pack that is on sale.
+/// A tile for each pack that is on sale or in the player's stock.
 class CardPackStore final : public Component {
     void Prepare() override {
-        for (const PackConfig* config : _packs->GetStorePacks()) {
+        for (const PackConfig* config : _packs->GetStoreOrOwnedPacks()) {
             Instantiate<PackStoreItem>(*_container).Init(*config, [this, config] {
                 _popups->ShowPopup<PackBuyPopup>([config](PackBuyPopup& popup) { popup.Init(*config); });
             });

@@ -49,7 +49,7 @@ public:
     static const auto& Offers(const IStoreManager& store) { return store.CoinStoreHandler().GetItems(); }
 
     void Init(const CoinStoreItemData& data) {
-        ShowOffer(data.Amount, data.BonusText, std::to_string(data.Price));
+        ShowOffer(data.Amount, data.BonusText, FormatWithCommas(data.Price));
         _buyButton->Clicked.Subscribe(*this, [this, data] { _store->BuyCoins(data.Price, data.Amount); });
     }
 };

@@ -3,6 +3,7 @@
 #include "core/clock/ITimeService.hpp"
 #include "core/localization/EnumExtensions.hpp"
 #include "core/localization/ILocalizationManager.hpp"
+#include "core/localization/WaitTexts.hpp"
 #include "engine/util/NumberExtensions.hpp"
 #include "store/IStoreManager.hpp"
 #include "store/cardpacks/ICardPackStoreHandler.hpp"
@@ -38,7 +39,7 @@ void PackStoreItem::Init(const PackConfig& config, const Action& onClick) {
 void PackStoreItem::Refresh() {
     const PackGetType type = _config->GetType;
     const int inStock = _packs->GetAvailablePacksCount(_config->Id);
-    _buyButton->SetActive(type == PackGetType::Buy);
+    _buyButton->SetActive(type == PackGetType::Buy && std::ranges::count(_packs->GetStorePacks(), _config) > 0);
     _timerButton->SetActive(type == PackGetType::HourlyPack);
     _adPanel->SetActive(type == PackGetType::Ad);
     _freeButton->SetActive(inStock > 0);
@@ -59,7 +60,7 @@ void PackStoreItem::EndSale() const {
 
 void PackStoreItem::SetTimer() {
     const TimeSpan left = _store->CardPackStoreHandler().GetFreePackTime() - _time->Time();
-    if (left > TimeSpan()) return _timerButton->SetText(FormatWait(left, WaitUnits::Translated(*_localization, false)));
+    if (left > TimeSpan()) return _timerButton->SetText(FormatWait(left, TranslatedWaitUnits(*_localization, false)));
     _countdown.Dispose();
     _timerButton->SetActive(false);
     _freeButton->SetActive(true);

@@ -1,5 +1,6 @@
 #include "core/clock/ITimeService.hpp"
 #include "core/localization/ILocalizationManager.hpp"
+#include "core/localization/WaitTexts.hpp"
 #include "engine/util/NumberExtensions.hpp"
 #include "lobby/popups/IPopupManager.hpp"
 #include "lobby/widgets/InfoPanel.hpp"
@@ -27,7 +28,7 @@ class RiseStore final : public Component {
     void SetTimer() const {
         const TimeSpan left = Handler().GetNewItemsTime() - _time->Time();
         _timerText->SetText(_localization->GetText("new_items_in", true) + ' ' +
-                            FormatWait(left, WaitUnits::Translated(*_localization, true)));
+                            FormatWait(left, TranslatedWaitUnits(*_localization, true)));
     }
 
     void UpdateItems() {

@@ -3,25 +3,12 @@
 #include <string>
 
 #include "core/products/ProductKinds.hpp"
-#include "engine/time/DateTime.hpp"
 
 namespace velorun {
 
 // What the store's tiles and popups word and draw alike.
 
 class ILocalizationManager;
-
-struct WaitUnits {
-    std::string Hour;
-    std::string Minute;
-    std::string Second;
-    std::string Seconds;
-
-    static WaitUnits Translated(const ILocalizationManager& texts, bool upper);
-};
-
-/// "02h 30m", or in the last minute "45 seconds".
-std::string FormatWait(TimeSpan left, const WaitUnits& units);
 
 /// "FREE", or "FREE x3" when several packs are in stock.
 std::string FreePacksLabel(const ILocalizationManager& texts, int inStock);
