@@ -1,8 +1,11 @@
+#include <fmt/format.h>
+
 #include "core/clock/ITimeService.hpp"
 #include "core/products/IPendingRewards.hpp"
 #include "drive/ScreenReader.hpp"
 #include "garage/inventory/IInventoryManager.hpp"
 #include "modes/events/IDailyEventsManager.hpp"
+#include "platform/preferences/IPreferenceStore.hpp"
 #include "store/StoreFixture.hpp"
 #include "store/cardpacks/ICardPackStoreHandler.hpp"
 #include "store/packs/IPackManager.hpp"
@@ -78,12 +81,15 @@ TEST_F(KeptRewards, TenPacksKeepTheirFeaturedCardThroughAKillAfterTheFirstCard) 
 }
 
 TEST_F(KeptRewards, PacksInStockCanBeOpenedAfterTheirSaleIsOver) {
-    Store("QXPaStSSSD", R"({"FreePackTime": {"_dateTimeString": "01/01/2030 00:00:00"}})");
     StartInLobby();
     const DateTime now = Get<ITimeService>().Time();
     const DateTime end = Get<IPackManager>().GetPack(PackId::VoitureNoire).AvailabilityData.GetEndTime(now);
     Get<IPackManager>().AddPack(PackId::VoitureNoire, 2);  // as a kill on the pack's last day leaves them
-    Restart(end - now + TimeSpan::FromHours(1));
+    const TimeSpan away = end - now + TimeSpan::FromHours(1);
+    // The free pack is not due after the restart, so that the badge is the held packs' alone.
+    Get<IPreferenceStore>().SetString("QXPaStSSSD", fmt::format(R"({{"FreePackTime": {{"_dateTimeString": "{}"}}}})",
+                                                                (now + away + TimeSpan::FromHours(3)).ToString()));
+    Restart(away);
     EXPECT_TRUE(Drive().Sees("free-badge"));
 
     OpenStore();
