@@ -42,16 +42,10 @@ TEST_F(StartUp, TheFirstStartWaitsForConsentAndTheSecondDoesNot) {
 }
 
 TEST_F(StartUp, AServerThatIsDownIsWaitedFor) {
-    ServerOptions where{.Root = FindContentFolder() / "server"};
-    std::optional<Server> server(where);
-    where.Port = server->Port();
-    Options.Server = server->Url();
-    server.reset();
-
-    Store("QXPRmmODKEMPol", R"({"IsPolicyAccepted":true})");
+    const ServerOptions where = ServerDownAtFirst();
     Start();
     Play("until NoConnectionPopup 1\n wait 9\n gone Lobby 0");
-    server.emplace(where);
+    const Server server(where);
     Play("until Lobby 8\n gone NoConnectionPopup 0");
     EXPECT_LT(std::abs((Get<ITimeService>().Time() - DateTime::SystemNow()).TotalMinutes()), 5)
         << "the server's time replaces the device's";

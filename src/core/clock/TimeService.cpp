@@ -56,6 +56,7 @@ void TimeService::Set(DateTime now) {
         _repository.Value = _setTo;
         Save();
     }
+    if (_timeSet.Value()) return _corrected.Execute();
     _timeSet.Set(true);
 }
 
