@@ -49,7 +49,7 @@ Server::Server(const ServerOptions& options) : _host(options.Bind) {
     for (int attempt = 0; attempt < (options.Port == 0 ? FreePortAttempts : 1); ++attempt) {
         _web = std::make_unique<WebServer>(Endpoint{_host, options.Port}, options.Workers, options.Proxy,
                                            *options.Clock, WebServer::Handlers{get, post});
-        if (options.Rooms) _relay = Relay::TryStart({_host, Port()});
+        if (options.Rooms) _relay = Relay::TryStart({_host, Port()}, {.Proxy = options.Proxy});
         if (_relay || !options.Rooms) return;
     }
     throw PlatformError(fmt::format("Cannot open UDP port {} on {} for the rooms.", Port(), _host));

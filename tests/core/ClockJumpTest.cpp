@@ -6,6 +6,8 @@
 #include "modes/events/EventRecords.hpp"
 #include "modes/events/IDailyEventsManager.hpp"
 #include "modes/goals/IDailyGoalsManager.hpp"
+#include "platform/notifications/INotifications.hpp"
+#include "server/Server.hpp"
 #include "store/IStoreManager.hpp"
 #include "store/cardpacks/ICardPackStoreHandler.hpp"
 #include "store/packs/IPackManager.hpp"
@@ -63,6 +65,9 @@ TEST_F(ClockJumpTest, ASessionYearsAheadLeavesNoWaitLongerThanItsRuleOnceTheDate
     EXPECT_EQ(Goals().GetGoalCompletedCount(DailyGoal::PlayAnyRace), 1);
     EXPECT_EQ(EventMissionCount(), 1);
     EXPECT_LE(Get<ITimeService>().InstallDate(), Now());
+    // Nor does a reminder of them wait for the years that the clock was ahead.
+    for (const Notification& reminder : Get<INotifications>().Pending())
+        EXPECT_LE(reminder.Delay, std::chrono::hours(24)) << reminder.Id;
 
     // The waits count down from there: starts do not put them off again.
     Restart(TimeSpan::FromHours(17));
@@ -76,6 +81,18 @@ TEST_F(ClockJumpTest, ASessionYearsAheadLeavesNoWaitLongerThanItsRuleOnceTheDate
     EXPECT_TRUE(Daily().IsTicketsFull());
     EXPECT_EQ(Goals().GetGoalCompletedCount(DailyGoal::PlayAnyRace), 0);
     EXPECT_EQ(EventMissionCount(), 0);
+}
+
+TEST_F(ClockJumpTest, ACarLastDrivenUnderAClockYearsAheadIsRefilledAfterADayIdle) {
+    Options.VirtualStart = Driver::DefaultStart + Ahead;
+    StartInLobby();
+    Garage().UseFuel(CarId::Camry);
+    const int fuel = Garage().GetFuel(CarId::Camry);
+
+    Restart(TimeSpan() - Ahead);
+    EXPECT_EQ(Garage().GetFuel(CarId::Camry), fuel);
+    Restart(TimeSpan::FromHours(25));
+    EXPECT_EQ(Garage().GetFuel(CarId::Camry), Garage().GetConfig(CarId::Camry).Fuel);
 }
 
 TEST_F(ClockJumpTest, ADayGoneBackKeepsTheGoalsAndMissionsUntilTheNextMidnight) {
@@ -92,6 +109,27 @@ TEST_F(ClockJumpTest, ADayGoneBackKeepsTheGoalsAndMissionsUntilTheNextMidnight) 
     Restart(TimeSpan::FromHours(12) + TimeSpan::FromSeconds(1));
     EXPECT_EQ(Goals().GetGoalCompletedCount(DailyGoal::PlayAnyRace), 0);
     EXPECT_EQ(EventMissionCount(), 0);
+}
+
+TEST_F(ClockJumpTest, TheServersDateLaterInTheSessionBringsBackWhatTheDevicesClockSetTooFarOff) {
+    // The server is down at first, so the game goes by the device's clock, which runs four years ahead.
+    UtcClock serverClock;
+    serverClock.Set(Driver::DefaultStart - Ahead);
+    const ServerOptions where = ServerDownAtFirst(serverClock);
+    Start();
+    ASSERT_TRUE(Drive().WaitFor([this] { return Get<ITimeService>().TimeSet().Value(); }, 5));
+    FreePacks().OpenHourlyPack();
+    ASSERT_GT(FreePacks().GetFreePackTime(), Driver::DefaultStart);
+
+    const Server server(where);
+    Play("until Lobby 8");
+    ASSERT_LT(Now(), serverClock.Now().AddHours(1));
+    // The wait counts down from the correction, rather than standing at four hours for the rest of the session.
+    Drive().Sleep(TimeSpan::FromHours(4).TotalSeconds() + 60);
+    EXPECT_TRUE(Get<ITimeService>().ItsTime(FreePacks().GetFreePackTime()));
+    const int packs = Get<IPackManager>().GetAvailablePacksCount(PackId::Standard);
+    FreePacks().OpenHourlyPack();
+    EXPECT_EQ(Get<IPackManager>().GetAvailablePacksCount(PackId::Standard), packs + 1);
 }
 
 }  // namespace

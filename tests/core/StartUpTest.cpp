@@ -56,17 +56,11 @@ TEST_F(StartUp, TheFirstStartWaitsForConsentAndTheSecondDoesNot) {
 }
 
 TEST_F(StartUp, AServerThatIsDownIsWaitedForUnderTheNoConnectionPopup) {
-    ServerOptions where{.Root = FindContentFolder() / "server"};
-    std::optional<Server> server(where);
-    where.Port = server->Port();
-    Options.Server = server->Url();
-    server.reset();
-
-    Store("QXPRmmODKEMPol", R"({"IsPolicyAccepted":true})");
+    const ServerOptions where = ServerDownAtFirst();
     Start();
     Play("until NoConnectionPopup 1");
     ExpectTheNoConnectionPopupToStay(20);
-    server.emplace(where);
+    const Server server(where);
     Play("until Lobby 8\n gone NoConnectionPopup 1");
     EXPECT_LT(std::abs((Get<ITimeService>().Time() - DateTime::SystemNow()).TotalMinutes()), 5)
         << "the server's time replaces the device's";

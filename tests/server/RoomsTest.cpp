@@ -333,5 +333,36 @@ TEST_F(RoomsTest, AFloodOfHalfOpenConnectsLocksNobodyOut) {
     Until([&] { return ann.Rooms.Players().size() == 2 && bob.Rooms.Players().size() == 2; }, 5s);
 }
 
+TEST_F(RoomsTest, OneAddressThatFinishesItsHandshakesStillLeavesRoomForOthers) {
+    StartRelay({.MaxClients = 100});
+    // A script on the neighbouring address that keeps just under the bound on unfinished handshakes, and so soon
+    // connects as often as the relay lets it.
+    constexpr int Callers = 100;
+    const ENetAddress local{htonl(NeighbourLoopback), 0};
+    const ENetAddress relay{htonl(Loopback), static_cast<enet_uint16>(_relay->Port())};
+    const std::unique_ptr<ENetHost, void (*)(ENetHost*)> flood(enet_host_create(&local, Callers, 2, 0, 0),
+                                                               enet_host_destroy);
+    ASSERT_TRUE(flood);
+    int dialled = 0;
+    int connected = 0;
+    for (const auto until = std::chrono::steady_clock::now() + 2s; std::chrono::steady_clock::now() < until;) {
+        for (; dialled - connected < RoomSocket::MaxPendingPerAddress && dialled < Callers; ++dialled) {
+            enet_host_connect(flood.get(), &relay, 2, Version);
+        }
+        for (ENetEvent event; enet_host_service(flood.get(), &event, 1) > 0;)
+            connected += event.type == ENET_EVENT_TYPE_CONNECT ? 1 : 0;
+    }
+    EXPECT_GT(connected, RelayLimits{}.ClientsPerAddress);
+
+    Racer& ann = Add({Address()}, "Ann");
+    Racer& bob = Add({Address()}, "Bob");
+    Until(
+        [&] {
+            enet_host_service(flood.get(), nullptr, 0);
+            return ann.Rooms.Players().size() == 2 && bob.Rooms.Players().size() == 2;
+        },
+        3s);
+}
+
 }  // namespace
 }  // namespace velorun

@@ -131,6 +131,21 @@ TEST_F(WebTest, SlowClientsFromOneAddressTakeTheServerFromNobody) {
     EXPECT_LT(Clock::now() - start, 15s);
 }
 
+TEST_F(WebTest, ARequestThatNeverEndsItsHeadersIsCutOffAtItsSize) {
+    const LoopbackSocket client(SOCK_STREAM);
+    const timeval patience{2, 0};
+    setsockopt(client.Get(), SOL_SOCKET, SO_SNDTIMEO, &patience, sizeof patience);
+    ASSERT_TRUE(Connect(client, _server->Port()));
+    const std::string line = "X-Filler: " + std::string(8000, 'a') + "\r\n";
+    std::size_t sent = 0;
+    const std::string start = "GET /velorun/ HTTP/1.1\r\n";
+    send(client.Get(), start.data(), start.size(), MSG_NOSIGNAL);
+    // The kernel's buffers on both sides take a few megabytes; the server keeps no more than its share of them.
+    while (sent < (64U << 20) && send(client.Get(), line.data(), line.size(), MSG_NOSIGNAL) > 0) sent += line.size();
+    EXPECT_LT(sent, 16U << 20);
+    EXPECT_THAT(Exchange("GET /velorun/ HTTP/1.1\r\n\r\n"), testing::StartsWith("HTTP/1.1 200"));
+}
+
 TEST_F(WebTest, APortInUseIsAnError) {
     EXPECT_THROW(Server({.Root = _folder, .Port = _server->Port()}), PlatformError);
 }

@@ -46,6 +46,17 @@ void GameTest::Restart(TimeSpan away) {
     _driver->Wait(0.1);
 }
 
+ServerOptions GameTest::ServerDownAtFirst(const UtcClock& clock) {
+    ServerOptions where{.Root = FindContentFolder() / "server", .Clock = &clock};
+    {
+        const Server free(where);
+        where.Port = free.Port();
+        Options.Server = free.Url();
+    }
+    Store("QXPRmmODKEMPol", R"({"IsPolicyAccepted":true})");
+    return where;
+}
+
 void GameTest::Play(const std::string& script) {
     std::istringstream lines(script);
     RunScript(*_driver, lines, SourceFolder() / "tests/play/inline");

@@ -9,6 +9,7 @@
 #include "drive/Driver.hpp"
 #include "drive/TemporaryFolder.hpp"
 #include "engine/Engine.hpp"
+#include "server/Server.hpp"
 
 namespace velorun {
 
@@ -50,6 +51,9 @@ protected:
     void OverrideContent(const std::filesystem::path& file, const std::string& text);
     /// The same, with the first `from` in the file replaced by `to`.
     void EditContent(const std::filesystem::path& file, const std::string& from, const std::string& to);
+    /// Points a player who has consented at a server of the game's own, on a free port, that is down until it is made
+    /// from the options returned.
+    ServerOptions ServerDownAtFirst(const UtcClock& clock = UtcClock::System());
 
     static std::filesystem::path SourceFolder();
 

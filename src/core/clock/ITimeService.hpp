@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/reactive/ReactiveCommand.hpp"
 #include "engine/reactive/ReactiveProperty.hpp"
 #include "engine/time/DateTime.hpp"
 
@@ -15,6 +16,9 @@ public:
     /// Moves in whole seconds. The zero date until the clock is set.
     virtual DateTime Time() const = 0;
     virtual const ReactiveProperty<bool>& TimeSet() const = 0;
+    /// Fired when the clock, once set, is set again, as when the server's date replaces the device's. Dates saved
+    /// under the earlier clock may then need bringing back.
+    virtual const ReactiveCommand<>& Corrected() const = 0;
     /// When the clock was first ever set on this device.
     virtual DateTime InstallDate() const = 0;
 

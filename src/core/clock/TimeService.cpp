@@ -59,6 +59,7 @@ void TimeService::Set(DateTime now) {
         _repository.Value = _setTo;
         Save();
     }
+    if (_timeSet.Value()) return _corrected.Execute();
     _timeSet.Set(true);
     _connection->Succeeded(ClockRequest);
 }

@@ -20,6 +20,7 @@ public:
 
     DateTime Time() const override;
     const ReactiveProperty<bool>& TimeSet() const override { return _timeSet; }
+    const ReactiveCommand<>& Corrected() const override { return _corrected; }
     DateTime InstallDate() const override { return _repository.Value; }
     void Synchronize() override;
 
@@ -32,6 +33,7 @@ private:
     Inject<IHttpClient> _http;
     Inject<INetwork> _network;
     ReactiveProperty<bool> _timeSet;
+    ReactiveCommand<> _corrected;
     DateTime _setTo;
     double _setAt = 0;
     Owner _pass;

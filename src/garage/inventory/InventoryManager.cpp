@@ -31,8 +31,16 @@ void InventoryManager::Initialize() {
 }
 
 void InventoryManager::RefillIdleCars() {
+    const DateTime now = _time->Time();
     for (const Inventory::Car& car : std::vector(_repository.Cars)) {
-        if ((_time->Time() - car.FuelUseLastDateTime.Value).TotalHours() > IdleHoursToRefill) RefillFuel(car.Id);
+        // A last use that a clock which ran ahead saved counts as now, so that the car's idle day is not put off.
+        if (car.FuelUseLastDateTime.Value > now)
+            Change(car.Id, [now](Inventory::Car& it) { it.FuelUseLastDateTime = now; });
+        if ((now - std::min(car.FuelUseLastDateTime.Value, now)).TotalHours() > IdleHoursToRefill) {
+            RefillFuel(car.Id);
+        } else {
+            CheckForFuelRefill(car.Id);
+        }
     }
 }
 
@@ -185,6 +193,7 @@ void InventoryManager::CheckForFuelRefill(CarId id) {
         // Set too far off by a clock that ran ahead: from now on it counts down from the longest wait.
         car->RefillDateTime = due;
         Save();
+        _notifications->ScheduleFuelNotification(_garage->GetConfig(id));
     }
     if (!_time->ItsTime(due)) return;
     // Not saved: the stored record gives the same result whenever it is checked again.

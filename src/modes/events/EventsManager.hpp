@@ -53,9 +53,11 @@ protected:
     void LoadTickets() {
         this->Load();
         _tickets.Set(_repository.Tickets);
-        _timeService->TimeSet().WhenTrue(*this, [this] {
+        const auto bringBack = [this] {
             if (BringBackTicketTime()) this->Save();
-        });
+        };
+        _timeService->TimeSet().WhenTrue(*this, bringBack);
+        _timeService->Corrected().Subscribe(*this, bringBack);
     }
 
     /// Rewards are owed in the frame that records their missions, so that quitting before they show loses none.

@@ -88,6 +88,7 @@ std::optional<RoomSocket::Event> RoomSocket::Next() {
     Event event{.Peer = static_cast<int>(raw.peer - _host->peers)};
     if (raw.type == ENET_EVENT_TYPE_CONNECT) {
         event.Version = raw.data;
+        event.Host = raw.peer->address.host;
         // Moves are few and small: thinning them out when the delay wavers would only make the other car stutter.
         raw.peer->packetThrottleDeceleration = 0;
     } else if (raw.type == ENET_EVENT_TYPE_RECEIVE) {

@@ -22,6 +22,7 @@ public:
         Kind What = Kind::Connected;
         int Peer = 0;
         std::uint32_t Version = 0;                      ///< `Connected`: what a caller says that it speaks.
+        in_addr_t Host = 0;                             ///< `Connected`: the caller's address.
         RoomProtocol::Packet Packet;                    ///< `Received`.
         DisconnectCause Cause = DisconnectCause::Lost;  ///< `Disconnected`.
     };

@@ -1,7 +1,9 @@
 #include "server/relay/Relay.hpp"
 
 #include <algorithm>
+#include <ranges>
 
+#include <arpa/inet.h>
 #include <sys/eventfd.h>
 
 #include "engine/base/Log.hpp"
@@ -13,6 +15,12 @@ namespace velorun {
 namespace {
 
 using Clock = std::chrono::steady_clock;
+
+/// 0, which no caller has, when there is none.
+in_addr_t Ipv4(const std::string& address) {
+    in_addr parsed{};
+    return inet_pton(AF_INET, address.c_str(), &parsed) == 1 ? parsed.s_addr : 0;
+}
 
 /// The longest that a resend or a time-out waits when no packet wakes the relay.
 constexpr std::chrono::milliseconds Tick{20};
@@ -30,6 +38,7 @@ std::unique_ptr<Relay> Relay::TryStart(const Endpoint& address, RelayLimits limi
 Relay::Relay(RoomSocket socket, RelayLimits limits)
     : _socket(std::move(socket)),
       _limits(limits),
+      _proxy(Ipv4(limits.Proxy)),
       _port(_socket.Port()),
       _wake(eventfd(0, EFD_CLOEXEC)),
       _thread([this](const std::stop_token& stop) { Run(stop); }) {}
@@ -57,18 +66,21 @@ void Relay::Run(const std::stop_token& stop) {
 
 void Relay::Handle(const RoomSocket::Event& event) {
     using Kind = RoomSocket::Event::Kind;
-    if (event.What == Kind::Connected) return Admit(event.Peer, event.Version);
+    if (event.What == Kind::Connected) return Admit(event.Peer, event.Version, event.Host);
     if (event.What == Kind::Disconnected) return Forget(event.Peer);
     const auto client = _clients.find(event.Peer);
     if (client == _clients.end()) return;
     if (const auto cause = Obey(event.Peer, client->second, event.Packet)) Drop(event.Peer, *cause);
 }
 
-void Relay::Admit(int peer, std::uint32_t version) {
+void Relay::Admit(int peer, std::uint32_t version, in_addr_t host) {
     Forget(peer);
     if (version != RoomProtocol::Version) return Drop(peer, DisconnectCause::WrongVersion);
+    const auto fromHost = std::ranges::count(_clients | std::views::values, host, &Client::Host);
+    if (host != _proxy && fromHost >= _limits.ClientsPerAddress) return Drop(peer, DisconnectCause::RelayFull);
     _socket.SetTimeout(peer, _limits.Timeout);
-    _clients.emplace(peer, Client{Allowance(_limits.Events), Allowance(_limits.Moves), Clock::now() + _limits.Timeout});
+    _clients.emplace(peer,
+                     Client{host, Allowance(_limits.Events), Allowance(_limits.Moves), Clock::now() + _limits.Timeout});
 }
 
 std::optional<DisconnectCause> Relay::Obey(int peer, Client& client, const RoomProtocol::Packet& packet) {

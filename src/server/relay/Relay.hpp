@@ -31,6 +31,7 @@ public:
 
 private:
     struct Client {
+        in_addr_t Host = 0;
         Allowance Events;
         Allowance Moves;
         std::chrono::steady_clock::time_point JoinBy;
@@ -39,7 +40,7 @@ private:
 
     void Run(const std::stop_token& stop);
     void Handle(const RoomSocket::Event& event);
-    void Admit(int peer, std::uint32_t version);
+    void Admit(int peer, std::uint32_t version, in_addr_t host);
 
     /// Gives the reason to drop the client, if there is one.
     std::optional<DisconnectCause> Obey(int peer, Client& client, const RoomProtocol::Packet& packet);
@@ -50,6 +51,7 @@ private:
 
     RoomSocket _socket;
     const RelayLimits _limits;
+    const in_addr_t _proxy;
     const int _port;
     std::map<int, Client> _clients;
     std::vector<std::shared_ptr<RelayRoom>> _openRooms;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <chrono>
+#include <string>
 
 namespace velorun {
 
@@ -12,6 +13,10 @@ struct Rate {
 
 struct RelayLimits {
     int MaxClients = 4000;  ///< At most 4095.
+    /// So that one script cannot take every place. A few players may share an address, but not so many at once.
+    int ClientsPerAddress = 64;
+    /// A proxy in front, such as nginx's `stream`, through which every player comes: it has no share of its own.
+    std::string Proxy;
     int MaxRooms = 2000;
     int MaxCachedEvents = 16;  ///< For each player.
 

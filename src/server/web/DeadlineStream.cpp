@@ -38,8 +38,8 @@ std::pair<std::string, int> Describe(int socket, Name name) {
 
 }  // namespace
 
-DeadlineStream::DeadlineStream(int socket, milliseconds pause, Clock::time_point deadline)
-    : _socket(socket), _pause(pause), _deadline(deadline) {
+DeadlineStream::DeadlineStream(int socket, milliseconds pause, Clock::time_point deadline, std::size_t mostBytes)
+    : _socket(socket), _pause(pause), _deadline(deadline), _bytesLeft(mostBytes) {
     std::tie(_peerAddress, _peerPort) = Describe(socket, getpeername);
 }
 
@@ -57,11 +57,12 @@ bool DeadlineStream::is_writable() const {
 
 ssize_t DeadlineStream::read(char* bytes, std::size_t size) {
     if (_start == _end) {
-        if (!is_readable()) return -1;
-        const ssize_t received = recv(_socket, _buffer.data(), _buffer.size(), 0);
+        if (_bytesLeft == 0 || !is_readable()) return -1;
+        const ssize_t received = recv(_socket, _buffer.data(), std::min(_buffer.size(), _bytesLeft), 0);
         if (received <= 0) return received;
         _start = 0;
         _end = static_cast<std::size_t>(received);
+        _bytesLeft -= _end;
     }
     const std::size_t taken = std::min(size, _end - _start);
     std::memcpy(bytes, _buffer.data() + _start, taken);

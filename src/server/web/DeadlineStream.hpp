@@ -8,13 +8,14 @@
 
 namespace velorun {
 
-/// One connection to the web server, which may pause for a while but must be done by its deadline: otherwise a client
-/// that sent a byte now and then would hold its worker for ever.
+/// One connection to the web server, which may pause for a while but must be done by its deadline, and may send no
+/// more than its share of bytes: otherwise a client that sent a byte now and then would hold its worker for ever, and
+/// one that sent header after header would fill the server's memory.
 class DeadlineStream final : public httplib::Stream {
 public:
     using Clock = std::chrono::steady_clock;
 
-    DeadlineStream(int socket, std::chrono::milliseconds pause, Clock::time_point deadline);
+    DeadlineStream(int socket, std::chrono::milliseconds pause, Clock::time_point deadline, std::size_t mostBytes);
 
     /// Empty when the client has gone already.
     const std::string& PeerAddress() const { return _peerAddress; }
@@ -37,6 +38,7 @@ private:
     int _socket;
     std::chrono::milliseconds _pause;
     Clock::time_point _deadline;
+    std::size_t _bytesLeft;
     std::string _peerAddress;
     int _peerPort = 0;
     std::array<char, 4096> _buffer{};

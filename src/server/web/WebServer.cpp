@@ -18,6 +18,8 @@ using httplib::Response;
 using Routing = httplib::Server::HandlerResponse;
 
 constexpr std::size_t MaxBodyBytes = 16 << 10;
+/// A request's line, headers and body together. A game's headers take a few hundred bytes.
+constexpr std::size_t MaxRequestBytes = 64 << 10;
 
 /// How long a client may take to start its request, how long it may pause, and when all must be done: one request to a
 /// connection, so that no connection holds a worker while the next request is awaited.
@@ -76,7 +78,7 @@ public:
 private:
     /// Called on a worker for each connection.
     bool process_and_close_socket(socket_t connection) override {
-        DeadlineStream stream(connection, PauseTime, DeadlineStream::Clock::now() + RequestDeadline);
+        DeadlineStream stream(connection, PauseTime, DeadlineStream::Clock::now() + RequestDeadline, MaxRequestBytes);
         bool answered = false;
         if (Enter(stream.PeerAddress())) {
             bool closed = false;

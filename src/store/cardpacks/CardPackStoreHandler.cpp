@@ -16,9 +16,17 @@ constexpr int FreePackHours = 4;
 void CardPackStoreHandler::Initialize() {
     _time->TimeSet().WhenTrue(*this, [this] {
         Load();
-        _repository.FreePackTime = GetFreePackTime().IsZero() ? _time->Time() : GetFreePackTime();
-        Save();
+        KeepFreePackTime();
     });
+    _time->Corrected().Subscribe(*this, [this] { KeepFreePackTime(); });
+}
+
+void CardPackStoreHandler::KeepFreePackTime() {
+    const DateTime saved = _repository.FreePackTime.Value;
+    _repository.FreePackTime = saved.IsZero() ? _time->Time() : GetFreePackTime();
+    Save();
+    // Brought back to a whole wait from now, so the reminder is due then too.
+    if (!saved.IsZero() && _repository.FreePackTime.Value != saved) _notifications->ScheduleFreePackNotification();
 }
 
 DateTime CardPackStoreHandler::GetFreePackTime() const {

@@ -30,6 +30,9 @@ public:
     void OpenHourlyPack() override;
 
 private:
+    /// Also brings back a date that a clock which ran ahead saved.
+    void KeepFreePackTime();
+
     Inject<INotificationManager> _notifications;
     Inject<IPackManager> _packs;
     Inject<IPurchaseManager> _purchases;

@@ -46,6 +46,7 @@ void RiseStoreHandler::RenewIfDue() {
     if (due < _repository.NewItemsTime.Value) {
         _repository.NewItemsTime = due;
         Save();
+        _notifications->ScheduleRiseStoreNotification(RenewalHours);
     }
     if (!_time->ItsTime(due)) return;
     _repository.NewItemsTime = _time->Time().AddHours(RenewalHours);
