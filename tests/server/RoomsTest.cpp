@@ -163,6 +163,8 @@ TEST_F(RoomsTest, AFinishGoesOnOnlyFromACarOverTheLineOnceTheMasterHasStartedAFu
     Until([&] { return !ann.Events.empty() && ann.Events.back().Code == FinishCode; });
     pose(bob, bobsView, FinishLine - FinishReach);
     ann.Rooms.RaiseEvent(FinishCode, {}, ToAll);
+    // Poses travel apart from events, so Bob's may come to the relay after Ann's next event.
+    Until([&] { return std::ranges::count(ann.Events, FinishCode, &RoomEvent::Code) == 2; });
     EXPECT_THAT(told(ann), ElementsAre("master", "guest"));
     EXPECT_THAT(told(bob), ElementsAre("master", "guest"));
 }
