@@ -22,9 +22,13 @@ class SaveWarnings final : public Component {
 
         const bool failing = _store->WriteFailed().Value();
         if (!std::exchange(_wasFailing, failing) && failing) {
-            Tell("save_failed_title", _store->IsSaveUnreadable() ? "save_unreadable_message" : "save_failed_message",
-                 "");
+            Tell("save_failed_title", FailureMessage(), "");
         }
+    }
+
+    const char* FailureMessage() const {
+        if (!_store->IsSaveUnreadable()) return "save_failed_message";
+        return _store->RestoredFromBackup() ? "save_unreadable_restored" : "save_unreadable_message";
     }
 
     void Tell(const char* titleKey, const char* messageKey, const std::string& what) {
