@@ -85,6 +85,23 @@ TEST_F(DataFolder, ThatIsFullIsPlayedOnAndSavedToOnceThereIsRoom) {
     EXPECT_THAT(SavedBalances(), testing::HasSubstr(R"("Coin":20105)"));
 }
 
+TEST_F(DataFolder, ThatFillsTimeAndAgainSaysSoOnceAtATime) {
+    Start().Until("Lobby");
+    for (int fill = 0; fill < 3; ++fill) {
+        _disk.Fill();
+        Get<IAccountManager>().AddCurrency(CurrencyType::Coin, 1);
+        Drive().Wait(1);
+        _disk.MakeRoom();
+        Drive().Wait(1);
+    }
+    Play("until \"cannot be written\" 0\n gone MessagePopup#2 0\n tap MessagePopup/ok\n gone MessagePopup 1");
+
+    // Once read, the next failure is told again.
+    _disk.Fill();
+    Get<IAccountManager>().AddCurrency(CurrencyType::Coin, 1);
+    Play("until \"cannot be written\" 1");
+}
+
 }  // namespace
 
 }  // namespace velorun
