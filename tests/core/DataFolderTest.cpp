@@ -53,18 +53,28 @@ TEST_F(DataFolder, ThatIsReadOnlyIsPlayedOnAndLeftAsItWas) {
     EXPECT_THAT(SavedBalances(), testing::HasSubstr(R"("Coin":20100)"));
 }
 
-TEST_F(DataFolder, ThatIsReadOnlyWithADamagedSaveStartsAnewAndNeverWritesOverIt) {
-    const std::filesystem::path save = Options.DataDir / "preferences.db";
-    std::string damaged = ReadFile(save);
-    damaged.replace(4096, 100, 100, '\xFF');
-    std::ofstream(save, std::ios::binary | std::ios::trunc) << damaged;
-    _disk.MakeReadOnly();
-    Start();
-    Play("until \"cannot be read\" 3\n tap MessagePopup/ok\n tap accept\n until Lobby");
-    Get<IAccountManager>().AddCurrency(CurrencyType::Coin, 5);
-    Drive().Wait(1);
+TEST_F(DataFolder, ThatIsReadOnlyWithADamagedSaveGoesOnFromTheLastGoodCopyAndNeverWritesOverIt) {
+    // The copy is made at a start that finds the save sound.
+    Start().Until("Lobby");
     Stop();
-    EXPECT_EQ(ReadFile(save), damaged);
+    const std::filesystem::path save = Options.DataDir / "preferences.db";
+    const std::string backup = ReadFile(save.string() + ".backup");
+    std::string pageDamaged = ReadFile(save);
+    pageDamaged.replace(4096, 100, 100, '\xFF');
+
+    for (const std::string& damaged : {pageDamaged, std::string()}) {
+        _disk.MakeWritable();
+        std::ofstream(save, std::ios::binary | std::ios::trunc) << damaged;
+        _disk.MakeReadOnly();
+        Start().Until("Lobby");
+        Play("until \"goes on from the copy\" 3\n tap MessagePopup/ok");
+        EXPECT_EQ(Get<IAccountManager>().Coins().Value(), 20'100) << damaged.size() << " bytes";
+        Get<IAccountManager>().AddCurrency(CurrencyType::Coin, 5);
+        Drive().Wait(1);
+        Stop();
+        EXPECT_EQ(ReadFile(save), damaged);
+        EXPECT_EQ(ReadFile(save.string() + ".backup"), backup);
+    }
 }
 
 TEST_F(DataFolder, ThatIsFullIsPlayedOnAndSavedToOnceThereIsRoom) {
@@ -73,6 +83,23 @@ TEST_F(DataFolder, ThatIsFullIsPlayedOnAndSavedToOnceThereIsRoom) {
     _disk.MakeRoom();
     Drive().Wait(1);
     EXPECT_THAT(SavedBalances(), testing::HasSubstr(R"("Coin":20105)"));
+}
+
+TEST_F(DataFolder, ThatFillsTimeAndAgainSaysSoOnceAtATime) {
+    Start().Until("Lobby");
+    for (int fill = 0; fill < 3; ++fill) {
+        _disk.Fill();
+        Get<IAccountManager>().AddCurrency(CurrencyType::Coin, 1);
+        Drive().Wait(1);
+        _disk.MakeRoom();
+        Drive().Wait(1);
+    }
+    Play("until \"cannot be written\" 0\n gone MessagePopup#2 0\n tap MessagePopup/ok\n gone MessagePopup 1");
+
+    // Once read, the next failure is told again.
+    _disk.Fill();
+    Get<IAccountManager>().AddCurrency(CurrencyType::Coin, 1);
+    Play("until \"cannot be written\" 1");
 }
 
 }  // namespace

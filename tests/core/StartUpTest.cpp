@@ -57,8 +57,10 @@ TEST_F(StartUp, TheFirstStartWaitsForConsentAndTheSecondDoesNot) {
 
 TEST_F(StartUp, AServerThatIsDownIsWaitedForUnderTheNoConnectionPopup) {
     const ServerOptions where = ServerDownAtFirst();
+    Store("QXLOCllasldasldCOOslllLoca", R"({"CurrentLocale":"Spanish"})");
     Start();
-    Play("until NoConnectionPopup 1");
+    // No table has come, so the game's own copy of the player's language speaks.
+    Play("until NoConnectionPopup 1\n until \"SIN CONEXIÓN\" 0");
     ExpectTheNoConnectionPopupToStay(20);
     const Server server(where);
     Play("until Lobby 8\n gone NoConnectionPopup 1");

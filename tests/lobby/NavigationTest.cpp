@@ -185,12 +185,26 @@ TEST_F(Navigation, EnterCollectsRewardsOnceTheyAreRevealed) {
     Play("until RewardsPopup\n key enter\n wait 0.5\n until RewardsPopup 0");
     Play("until RewardsPopup/next 5\n key enter\n gone RewardsPopup 1");
     EXPECT_EQ(Get<IAccountManager>().Tokens().Value(), tokens + 7);
+}
 
-    // A purchase takes a click: Enter spends nothing.
-    Play("enrich\n tap shop\n scroll pack-Gold\n tap pack-Gold/buy\n until PackBuyPopup 2\n wait 0.3");
-    const std::int64_t before = Get<IAccountManager>().Tokens().Value();
-    Play("key enter\n wait 1\n until PackBuyPopup 0");
-    EXPECT_EQ(Get<IAccountManager>().Tokens().Value(), before);
+TEST_F(Navigation, EnterSpendsNothing) {
+    StartInLobby();
+    Play("enrich");
+    const std::pair<const char*, const char*> purchases[]{
+        {"tap shop\n scroll pack-Gold\n tap pack-Gold/buy", "PackBuyPopup"},
+        {"tap shop\n scroll rise-store\n tap rise-1/face", "BuyPopup"},
+        // The name is typed, so the field's Enter comes first.
+        {"tap profile\n tap rename\n until NameChangePopup 2\n type Two\n until change 1", "NameChangePopup"},
+    };
+    auto& account = Get<IAccountManager>();
+    for (const auto& [open, popup] : purchases) {
+        Play(std::string(open) + "\n until " + popup + " 2\n wait 0.3");
+        const auto before = std::pair(account.Coins().Value(), account.Tokens().Value());
+        Play("key enter\n wait 0.5\n key enter\n wait 1");
+        EXPECT_EQ(std::pair(account.Coins().Value(), account.Tokens().Value()), before) << popup << " took Enter";
+        Play(std::string("until ") + popup + " 0\n key escape\n gone " + popup + " 1\n tap home");
+    }
+    EXPECT_THAT(Stored("RRAccGont"), testing::Not(testing::HasSubstr("Two")));
 }
 
 }  // namespace

@@ -262,6 +262,17 @@ TEST_F(RaceScreensTest, LeavingTheWindowPausesAndEscapeWalksBackThroughThePause)
     Play("key escape\n wait 0.1\n key escape\n wait 0.1\n until resume 0");
 }
 
+TEST_F(RaceScreensTest, LeavingTheWindowOnTheResultsPausesAndResumingLeavesTheResultsAsTheyWere) {
+    Launch();
+    Race();
+    Play("autopilot\n until GameResultsView 5");
+    Get<Input>().Push(Input::FocusEvent{false});
+    Drive().Wait(0.5);
+    Play("until resume 0\n key escape\n wait 0.5\n gone GamePauseView 0");
+    EXPECT_EQ(Time::Scale(), 1);
+    Play("gone GameUI 0\n tap GameResultsView/next");
+}
+
 TEST_F(RaceScreensTest, HintsHoldTimeTogetherWithThePauseAndComeOnce) {
     Launch("");
     RaceShortcut::Start(LevelName, CarId::Camry);

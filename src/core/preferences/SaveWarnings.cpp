@@ -20,17 +20,27 @@ class SaveWarnings final : public Component {
             Tell("save_damaged_title", _store->RestoredFromBackup() ? "save_file_restored" : "save_file_damaged", file);
         }
 
+        // A disk that is all but full fails, recovers and fails again: while the player still reads of it, once is
+        // enough.
         const bool failing = _store->WriteFailed().Value();
-        if (!std::exchange(_wasFailing, failing) && failing) {
-            Tell("save_failed_title", _store->IsSaveUnreadable() ? "save_unreadable_message" : "save_failed_message",
-                 "");
+        if (!std::exchange(_wasFailing, failing) && failing && !_failureShown) {
+            _failureShown = true;
+            Tell("save_failed_title", FailureMessage(), "", [this] { _failureShown = false; });
         }
     }
 
-    void Tell(const char* titleKey, const char* messageKey, const std::string& what) {
-        _popups->ShowPopup<MessagePopup>(
-            [title = _texts->GetText(titleKey), message = _texts->GetFormattedText(messageKey, what),
-             button = _texts->GetText("ok")](MessagePopup& popup) { popup.Init(title, message, button, {}, true); });
+    const char* FailureMessage() const {
+        if (!_store->IsSaveUnreadable()) return "save_failed_message";
+        return _store->RestoredFromBackup() ? "save_unreadable_restored" : "save_unreadable_message";
+    }
+
+    void Tell(const char* titleKey, const char* messageKey, const std::string& what, Action onHide = {}) {
+        _popups->ShowPopup<MessagePopup>([this, title = _texts->GetText(titleKey),
+                                          message = _texts->GetFormattedText(messageKey, what),
+                                          button = _texts->GetText("ok"), onHide](MessagePopup& popup) {
+            popup.Init(title, message, button, {}, true);
+            if (onHide) popup.OnHide.Subscribe(*this, onHide);
+        });
     }
 
     Inject<ILocalizationManager> _texts;
@@ -40,6 +50,7 @@ class SaveWarnings final : public Component {
     size_t _keysTold = 0;
     bool _fileTold = false;
     bool _wasFailing = false;
+    bool _failureShown = false;
 };
 
 const ComponentType<SaveWarnings> SaveWarningsType;

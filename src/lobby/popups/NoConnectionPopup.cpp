@@ -2,6 +2,9 @@
 
 #include "core/clock/IConnectionManager.hpp"
 #include "core/localization/ILocalizationManager.hpp"
+#include "core/localization/LocalizationData.hpp"
+#include "engine/assets/Assets.hpp"
+#include "engine/text/Utf8.hpp"
 
 namespace velorun {
 
@@ -33,7 +36,20 @@ void NoConnectionPopup::Describe(ServerTrouble trouble) {
 }
 
 std::string NoConnectionPopup::Text(const char* key, const std::string& fallback) const {
-    return _texts->HasText(key) ? _texts->GetText(key) : fallback;
+    if (_texts->HasText(key)) return _texts->GetText(key);
+    const LocalizationData* carried = CarriedTable();
+    if (!carried) return fallback;
+    const auto text = carried->Texts.find(key);
+    return text != carried->Texts.end() ? text->second : fallback;
+}
+
+const LocalizationData* NoConnectionPopup::CarriedTable() const {
+    const std::string key = "server/localization/" + Utf8::ToLower(_texts->CurrentLocale());
+    const LocalizationData* table = nullptr;
+    if (Assets::Shared().Has(key, ".json")) {
+        Assets::Attempt([&] { table = &Assets::Shared().Config<LocalizationData>(key); });
+    }
+    return table;
 }
 
 }  // namespace velorun

@@ -6,6 +6,7 @@ namespace velorun {
 
 class IConnectionManager;
 class ILocalizationManager;
+struct LocalizationData;
 enum class ServerTrouble;
 
 /// Shows while the game cannot have what it needs from the server, says why, and goes once it has all of it.
@@ -13,8 +14,10 @@ class NoConnectionPopup final : public BasePopup {
     void Read(const Attributes& attributes) override;
     void Prepare() override;
     void Describe(ServerTrouble trouble);
-    /// The table's text, or the template's while there is no table: it comes from the server too.
+    /// The table's text. Tables come from the server too, so while there is none, the copy of the player's language
+    /// that the game carries speaks, or else the template.
     std::string Text(const char* key, const std::string& fallback) const;
+    const LocalizationData* CarriedTable() const;
 
     Child<Label> _title{*this, "title"};
     Child<Label> _message{*this, "message"};

@@ -14,7 +14,7 @@ class NameChangePopup final : public BasePopup {
         _input->SetMaxLength(IAccountManager::LongestName);
         _input->SetText(_account->Name().Value());
         _input->Changed.Subscribe(*this, [this](const std::string& name) { NameChanged(name); });
-        _input->Submitted.Subscribe(*this, [this] { ChangeName(); });
+        // The change is paid for, so it takes a click: the field's Enter does not make it.
         _changeButton->Clicked.Subscribe(*this, [this] { ChangeName(); });
     }
 

@@ -34,12 +34,14 @@ public:
 
     /// True while changes cannot be written (a full disk, say). They are kept and tried again until they can.
     virtual const ReactiveProperty<bool>& WriteFailed() const = 0;
-    /// The save is there but could neither be written nor read: the game starts anew and never writes over it.
+    /// The save is there but could neither be written nor read: the game goes on from the last good copy, or else
+    /// starts anew, and never writes over it.
     virtual bool IsSaveUnreadable() const = 0;
 
     /// Where a damaged database was moved at start. Empty when the database was sound.
     virtual const std::string& SetAsidePath() const = 0;
-    /// Whether the database set aside was replaced by the copy of the last start at which it was sound.
+    /// Whether the game goes on from the copy of the last start at which the save was sound: put in the damaged
+    /// one's place, or, where nothing may be written, only read while the damaged one is left alone.
     virtual bool RestoredFromBackup() const = 0;
 };
 

@@ -78,14 +78,28 @@ bool SqlitePreferenceStore::LoadReadOnly() {
     if (!std::filesystem::exists(_file, missing)) return true;
     try {
         Database database(_file, Database::Access::ReadOnly);
-        if (!database.IsSound()) return false;
-        if (HasTable(database)) ReadValues(database);
-        return true;
+        // Damaged or emptied, as where it can be written, except that it cannot be set aside here.
+        const bool sound = database.IsSound();
+        const bool emptied = sound && !HasTable(database);
+        if (sound && !(emptied && IsSound(_backup))) {
+            if (!emptied) ReadValues(database);
+            return true;
+        }
     } catch (const DatabaseError& error) {
         Log::Error("The saved game cannot be read either: {}", error.what());
         _values.clear();
-        return false;
     }
+    // Nothing is written this time, so the last good copy is only read: the next start that may write restores it.
+    if (!IsSound(_backup)) return false;
+    try {
+        Database backup(_backup, Database::Access::ReadOnly);
+        if (HasTable(backup)) ReadValues(backup);
+        _restored = !_values.empty();
+    } catch (const DatabaseError& error) {
+        Log::Error("The last good copy of the saved game cannot be read: {}", error.what());
+        _values.clear();
+    }
+    return false;
 }
 
 bool SqlitePreferenceStore::Reopen() {

@@ -22,7 +22,7 @@ public:
     ///
     /// Where the file cannot be written (a full disk, a read-only folder), it reads what it can and reports
     /// `WriteFailed` from the start. It then tries again to write, unless the file is there but could not be read: the
-    /// game played meanwhile must not overwrite it.
+    /// game then goes on from the last good copy, if there is one, and what it plays must not overwrite the file.
     explicit SqlitePreferenceStore(std::filesystem::path file);
 
     /// Writes what is left, unless an exception is tearing the game down in the middle of a frame.
