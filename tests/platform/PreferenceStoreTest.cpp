@@ -118,6 +118,20 @@ TEST_F(PreferenceStoreTest, ADamagedOrEmptiedFileComesBackAsAtTheLastStart) {
     EXPECT_THAT(store.Keys(), testing::IsEmpty());
 }
 
+TEST_F(PreferenceStoreTest, ARestoreThatAKillCutShortIsFinishedAtTheNextStart) {
+    SqlitePreferenceStore(_file).SetString("garage", std::string(50'000, 'x'));
+    SqlitePreferenceStore{_file};  // Opened soundly, so copied.
+    const std::string copy = *ReadWholeFile(_folder / "preferences.db.backup");
+    // Killed with the damaged save set aside and the copy half put back.
+    std::filesystem::remove(_file);
+    WriteFile("preferences.db.restoring", copy.substr(0, copy.size() / 2));
+
+    const SqlitePreferenceStore store(_file);
+    EXPECT_TRUE(store.RestoredFromBackup());
+    EXPECT_EQ(store.GetString("garage").size(), 50'000U);
+    EXPECT_FALSE(std::filesystem::exists(_folder / "preferences.db.restoring"));
+}
+
 TEST_F(PreferenceStoreTest, AWriteToAFullDiskIsReportedAndTriedAgain) {
     SqlitePreferenceStore store(_file);
     rlimit usual{};

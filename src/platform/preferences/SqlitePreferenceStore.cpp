@@ -26,6 +26,8 @@ Narrow Saturate(Wide value) {
 SqlitePreferenceStore::SqlitePreferenceStore(std::filesystem::path file)
     : _file(std::move(file)), _backup(_file.string() + ".backup") {
     std::error_code missing;
+    // A kill while a damaged save was being replaced leaves the draft of its copy: the job is done again.
+    if (!std::filesystem::exists(_file, missing) && std::filesystem::exists(RestoreDraft(), missing)) Restore();
     const bool existed = std::filesystem::exists(_file, missing);
     try {
         _setAsidePath = OpenOrSetAside(
@@ -128,7 +130,7 @@ bool SqlitePreferenceStore::IsSound(const std::filesystem::path& file) {
 void SqlitePreferenceStore::Restore() {
     _restoreTried = true;
     if (!IsSound(_backup)) return;
-    const std::filesystem::path draft = _file.string() + ".restoring";
+    const std::filesystem::path draft = RestoreDraft();
     std::error_code error;
     std::filesystem::copy_file(_backup, draft, std::filesystem::copy_options::overwrite_existing, error);
     if (!error) std::filesystem::rename(draft, _file, error);

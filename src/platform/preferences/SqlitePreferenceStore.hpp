@@ -58,6 +58,7 @@ private:
     bool LoadReadOnly();
     bool Reopen();
     void Restore();
+    std::filesystem::path RestoreDraft() const { return _file.string() + ".restoring"; }
     void BackUp();
     bool Write();
     void FoldLogInBackground();

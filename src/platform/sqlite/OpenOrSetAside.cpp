@@ -28,8 +28,9 @@ std::string OpenOrSetAside(std::optional<Database>& database, const std::filesys
                 std::error_code missing;
                 std::filesystem::rename(file.string() + companion, setAside + companion, missing);
             }
-            Log::Error("{} is damaged ({}), and was set aside as {}", file.string(), error.what(), setAside);
+            // Straight after setting it aside, so that a kill leaves little time with neither file in place.
             if (restore) restore();
+            Log::Error("{} is damaged ({}), and was set aside as {}", file.string(), error.what(), setAside);
         }
     }
 }
