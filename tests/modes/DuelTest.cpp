@@ -84,6 +84,7 @@ protected:
         RoomProperties properties{{"level", level}};
         if (level < std::ssize(Duel().Levels())) {
             const auto& track = *Assets::Shared().Load<TrackFile>(Duel().Levels()[size_t(level)]->AssetName);
+            properties.emplace(RoomProtocol::StartProperty, Level::StartX);
             properties.emplace(RoomProtocol::FinishProperty, Level::FinishLineX(track));
         }
         Peer.JoinRandomOrCreateRoom("peer", {.Properties = properties});
@@ -94,10 +95,13 @@ protected:
         Peer.RaiseEvent(std::uint8_t(code), content, {.AddToRoomCache = true});
     }
 
-    /// As a game does: to both, and not cached. With `overTheLine`, its car's pose is at the finish first.
+    /// As a game does: to both, and not cached. With `overTheLine`, its car's poses drive there first, from the start
+    /// of the track.
     void PeerFinishes(bool overTheLine) {
         const float line = std::get<float>(Peer.Properties().at(RoomProtocol::FinishProperty));
-        if (overTheLine) Peer.SendPose(PeerView, {{line, 1}}, 1);
+        for (float x = Level::StartX; overTheLine && x < line + RoomProtocol::MaxStep; x += RoomProtocol::MaxStep / 2) {
+            Peer.SendPose(PeerView, {{x, 1}}, 1);
+        }
         Peer.RaiseEvent(std::uint8_t(MatchEventCode::Finish), {}, {.To = Receivers::All});
     }
 
