@@ -166,7 +166,7 @@ TEST_F(RoomsTest, AFinishGoesOnOnlyFromACarOverTheLineOnceTheMasterHasStartedAFu
     // Held until their poses get there, a step at a time: a car that jumps is taken no further than it could drive.
     pose(ann, annsView, FinishLine + 50);
     EXPECT_THAT(told(ann), ElementsAre());
-    for (float x = StartLine; x <= FinishLine; x += MaxStep) pose(ann, annsView, x);
+    for (float x = StartLine; x < FinishLine + MaxStep; x += MaxStep) pose(ann, annsView, x);
     Until([&] { return !ann.Events.empty() && ann.Events.back().Code == FinishCode; });
     for (float x = StartLine; x < FinishLine - FinishReach; x += MaxStep / 2) pose(bob, bobsView, x);
     pose(bob, bobsView, FinishLine - FinishReach);

@@ -30,9 +30,9 @@ constexpr auto StartProperty = "start";
 constexpr auto FinishProperty = "finish";
 /// How far short of the line a car may be and still be over it: the width of the line and half a car.
 constexpr float FinishReach = 5;
-/// How far a car may go from one of its poses to the next: at 900 km/h, more than twice the top speed of the fastest
-/// car with its nitro. A pose that jumps further takes the car only that far.
-constexpr float MaxStep = 250.F / PosesPerSecond;
+/// How far a car may go from one of its poses to the next: at 1,080 km/h, more than twice the top speed of the fastest
+/// car, maxed, in the air on its strongest nitro. A pose that jumps further takes the car only that far.
+constexpr float MaxStep = 300.F / PosesPerSecond;
 
 /// Either way.
 struct Move {
