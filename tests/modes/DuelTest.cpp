@@ -14,6 +14,7 @@
 #include "platform/rooms/RelayRoomService.hpp"
 #include "platform/rooms/RoomProtocol.hpp"
 #include "race/car/Car.hpp"
+#include "race/duel/IMatchController.hpp"
 #include "race/flow/IGameController.hpp"
 #include "race/level/IAiOpponentController.hpp"
 #include "race/level/ICarController.hpp"
@@ -257,6 +258,30 @@ TEST_F(DuelTest, LeavingOnceTheCountdownHasBegunLosesTheRaceAsAKillDoes) {
         Peer.Disconnect();
         StartAfresh();
     }
+}
+
+TEST_F(DuelTest, AGameClosedOverTheLineBeforeItsResultLoses) {
+    StartMatch();
+    Autopilot pilot(Drive());
+    ASSERT_TRUE(Drive().WaitFor(
+        [&] {
+            pilot.Step();
+            return !Get<IMatchController>().IsDecided();
+        },
+        300));
+    Restart();
+    EXPECT_EQ(Duel().Score(), 982);
+    // The other player sees it leave, and wins; or loses too, if the relay took the finish first: neither gains.
+    Await([this] { return Peer.Players().size() == 1; });
+}
+
+TEST_F(DuelTest, AGameClosedOnItsResultsKeepsThem) {
+    StartMatch();
+    ExpectResult("1", 1040);
+    Restart();
+    EXPECT_EQ(Duel().Score(), 1040);
+    Play("tap duel-tile\nwait 1");
+    EXPECT_EQ(Drive().Text("score"), "1,040");
 }
 
 TEST_F(DuelTest, ARaceWhoseRelayDiesIsLostAtOnce) {
