@@ -358,6 +358,18 @@ TEST_F(DuelTest, AGuestRacesOnTheHostsLevelAndOnlyAHostStartsARace) {
     EXPECT_FALSE(Match().StartGame().Value());
 }
 
+TEST_F(DuelTest, AHostWhoStartsBeforeTheGuestIsInStartsNothing) {
+    // Else the guest would race to a line where the relay takes no finish, and lose.
+    PeerJoins();
+    PeerSendsItsCar();
+    PeerRaises(MatchEventCode::Start);
+    Search();
+    Play("wait 2");
+    EXPECT_FALSE(Match().StartGame().Value());
+    Play("tap cancel-search");
+    ExpectRefund();
+}
+
 TEST_F(DuelTest, ALevelThatIsNotOnTheListCallsTheRaceOff) {
     PeerJoins(9999);
     Play("tap duel-tile\ntap find-opponent\ntap car-Camry\ntap play\ntap MessagePopup/ok");
