@@ -201,15 +201,31 @@ TEST_F(RoomsTest, TwoGamesOnOneMachineShareTheRelayOfTheFirstToSearch) {
     std::optional<LocalRelay> first(port);
     LocalRelay second(port);
     const Endpoint address = Endpoint::Parse(second.Address()).value();
-    Racer& host = Add({address, [&] { first->HostIfFree(); }});
-    Racer& guest = Add({address, [&] { second.HostIfFree(); }});
+    Racer& host = Add({address, [&] { first->HostIfFree(); }}, "Host");
+    Racer& guest =
+        Add({address, [&] { second.HostIfFree(); }, [&](DisconnectCause cause) { return second.HostHasLeft(cause); }},
+            "Guest");
     Until([&] { return host.Rooms.Players().size() == 2 && guest.Rooms.InRoom(); });
+    // A link that is lost while the host lives on is this game's own loss.
+    EXPECT_FALSE(second.HostHasLeft(DisconnectCause::Lost));
 
+    // The host quits, and takes the relay along: for the guest, the host has left the room.
     first.reset();
     Until([&] { return guest.Cause.has_value(); });
     EXPECT_EQ(guest.Cause, DisconnectCause::RelayStopped);
+    EXPECT_THAT(guest.Diary, ElementsAre("joined level 0", "Host out"));
     guest.Rooms.JoinRandomOrCreateRoom("Guest", {2, {{"level", 1}}});
     Until([&] { return guest.Rooms.IsMasterClient(); });
+
+    // A killed host frees the port: the host has left, and this game hosts from then on.
+    const int otherPort = LoopbackSocket().Port();
+    std::optional<LocalRelay> killed(otherPort);
+    killed->HostIfFree();
+    LocalRelay survivor(otherPort);
+    EXPECT_FALSE(survivor.HostHasLeft(DisconnectCause::Lost));
+    killed.reset();
+    EXPECT_TRUE(survivor.HostHasLeft(DisconnectCause::Lost));
+    EXPECT_FALSE(survivor.HostHasLeft(DisconnectCause::Lost));
 }
 
 TEST_F(RoomsTest, SilenceEndsAConnectionOnBothSides) {
