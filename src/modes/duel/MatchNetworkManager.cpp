@@ -33,8 +33,7 @@ float FinishLineOf(const LevelConfig& level) {
 }
 
 bool IsNear(const RoomProperties& properties, const std::string& name, float x) {
-    const auto property = properties.find(name);
-    const float* value = property == properties.end() ? nullptr : std::get_if<float>(&property->second);
+    const std::optional<float> value = FloatProperty(properties, name);
     return value && std::abs(*value - x) <= FinishLineTolerance;
 }
 

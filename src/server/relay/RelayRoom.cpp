@@ -7,16 +7,6 @@ namespace velorun {
 
 using RoomProtocol::Encode;
 
-namespace {
-
-std::optional<float> FloatProperty(const RoomProperties& properties, const std::string& name) {
-    const auto property = properties.find(name);
-    const float* value = property == properties.end() ? nullptr : std::get_if<float>(&property->second);
-    return value ? std::optional(*value) : std::nullopt;
-}
-
-}  // namespace
-
 RelayRoom::RelayRoom(RoomSocket& socket, RoomOptions options)
     : _socket(socket),
       _options(std::move(options)),
