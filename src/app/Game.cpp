@@ -53,6 +53,7 @@ void Game::StartPlatform() {
         _relay = std::make_unique<LocalRelay>();
         platform.RoomsAddress = _relay->Address();
         platform.BeforeRoomSearch = [this] { _relay->HostIfFree(); };
+        platform.RelayHostHasLeft = [this](DisconnectCause cause) { return _relay->HostHasLeft(cause); };
     }
     _platform = std::make_unique<DesktopPlatform>(platform);
     EveryFrame(

@@ -37,8 +37,8 @@ Endpoint FindRelay(const PlatformOptions& options, const DesktopNetwork& network
 struct DesktopPlatform::Services {
     explicit Services(const PlatformOptions& options)
         : Network(options.ServerUrl),
-          Rooms(
-              {FindRelay(options, Network), options.BeforeRoomSearch, options.Scripted ? ScriptedRelayPatience : 0ms}),
+          Rooms({FindRelay(options, Network), options.BeforeRoomSearch, options.RelayHostHasLeft,
+                 options.Scripted ? ScriptedRelayPatience : 0ms}),
           Folder(options.DataDir),
           Surroundings(!options.Scripted),
           Preferences(Folder.Path() / "preferences.db"),

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "platform/device/UtcClock.hpp"
+#include "platform/rooms/RoomTypes.hpp"
 
 namespace velorun {
 
@@ -22,8 +23,9 @@ struct PlatformOptions {
     /// The relay, as "HOST:PORT". When empty, it is the host and port of `ServerUrl`.
     std::string RoomsAddress;
 
-    /// Called at the start of each search for a room. See `LocalRelay`.
+    /// Called at the start of each search for a room, and when the link to the relay ends. See `LocalRelay`.
     std::function<void()> BeforeRoomSearch;
+    std::function<bool(DisconnectCause)> RelayHostHasLeft;
 
     /// Must outlive the platform.
     const UtcClock* Clock = &UtcClock::System();

@@ -36,26 +36,35 @@ protected:
         for (const char* key : {"QXPRmmODKEMPol", "QXFtuPPE", "YWHdikePuNqjv", RecordKey}) {
             SqlitePreferenceStore(_folder / "preferences.db").SetString(key, Stored(key));
         }
-        const fs::path script = _folder / "match.drive";
-        std::ofstream(script) << "until duel-tile\n" << Pace << SearchScript << MatchScript;
-
-        const fs::path program = fs::canonical("/proc/self/exe").parent_path() / "velorun-drive";
-        const char* arguments[]{program.c_str(), "--data-dir", _folder.c_str(), "--rooms", rooms.c_str(),
-                                "--seed",        "7",          script.c_str(),  nullptr};
-        ASSERT_EQ(posix_spawn(&_other, program.c_str(), nullptr, nullptr, const_cast<char**>(arguments), environ), 0);
+        StartOther(rooms, std::string(Pace) + SearchScript + MatchScript);
         Play(Pace);
         Play(SearchScript);
     }
 
+    /// The other game plays the script from its lobby.
+    void StartOther(const std::string& rooms, const std::string& play) {
+        const fs::path script = _folder / "match.drive";
+        std::ofstream(script) << "until duel-tile\n" << play;
+        const fs::path program = fs::canonical("/proc/self/exe").parent_path() / "velorun-drive";
+        const char* arguments[]{program.c_str(), "--data-dir", _folder.c_str(), "--rooms", rooms.c_str(),
+                                "--seed",        "7",          script.c_str(),  nullptr};
+        ASSERT_EQ(posix_spawn(&_other, program.c_str(), nullptr, nullptr, const_cast<char**>(arguments), environ), 0);
+    }
+
+    std::string OthersRecord() const { return SqlitePreferenceStore(_folder / "preferences.db").GetString(RecordKey); }
+
     void ExpectOneWinner() {
         Play(MatchScript);
-        int status = -1;
-        waitpid(std::exchange(_other, 0), &status, 0);
-        ASSERT_EQ(status, 0);
-        const std::vector records{Stored(RecordKey),
-                                  SqlitePreferenceStore(_folder / "preferences.db").GetString(RecordKey)};
+        ASSERT_EQ(WaitForOther(), 0);
+        const std::vector records{Stored(RecordKey), OthersRecord()};
         EXPECT_THAT(records, UnorderedElementsAre(HasSubstr(R"("Tickets":2,"Score":1030)"),
                                                   HasSubstr(R"("Tickets":2,"Score":987)")));
+    }
+
+    int WaitForOther() {
+        int status = -1;
+        waitpid(std::exchange(_other, 0), &status, 0);
+        return status;
     }
 
     void KillOther() {
@@ -88,6 +97,12 @@ TEST_F(DuelProcessesTest, AKilledOpponentLoses) {
     // On the brake, or the car would drive itself into a hole before the relay misses the other.
     Play("key left down\nuntil final-place 300");
     EXPECT_EQ(Duel().Score(), 1030);
+
+    // The killed game takes its loss when it starts again.
+    EXPECT_THAT(OthersRecord(), HasSubstr(R"("Tickets":2,"Score":1000,"CollectedRewardsCount":8,"Forfeit":13)"));
+    StartOther(Options.Rooms, "tap duel-tile\nwait 1\n");
+    ASSERT_EQ(WaitForOther(), 0);
+    EXPECT_THAT(OthersRecord(), HasSubstr(R"("Tickets":2,"Score":987,"CollectedRewardsCount":8,"Forfeit":0)"));
 }
 
 }  // namespace

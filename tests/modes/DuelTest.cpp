@@ -14,6 +14,7 @@
 #include "platform/rooms/RelayRoomService.hpp"
 #include "platform/rooms/RoomProtocol.hpp"
 #include "race/car/Car.hpp"
+#include "race/duel/IMatchController.hpp"
 #include "race/flow/IGameController.hpp"
 #include "race/level/IAiOpponentController.hpp"
 #include "race/level/ICarController.hpp"
@@ -84,6 +85,7 @@ protected:
         RoomProperties properties{{"level", level}};
         if (level < std::ssize(Duel().Levels())) {
             const auto& track = *Assets::Shared().Load<TrackFile>(Duel().Levels()[size_t(level)]->AssetName);
+            properties.emplace(RoomProtocol::StartProperty, Level::StartX);
             properties.emplace(RoomProtocol::FinishProperty, Level::FinishLineX(track));
         }
         Peer.JoinRandomOrCreateRoom("peer", {.Properties = properties});
@@ -94,10 +96,13 @@ protected:
         Peer.RaiseEvent(std::uint8_t(code), content, {.AddToRoomCache = true});
     }
 
-    /// As a game does: to both, and not cached. With `overTheLine`, its car's pose is at the finish first.
+    /// As a game does: to both, and not cached. With `overTheLine`, its car's poses drive there first, from the start
+    /// of the track.
     void PeerFinishes(bool overTheLine) {
         const float line = std::get<float>(Peer.Properties().at(RoomProtocol::FinishProperty));
-        if (overTheLine) Peer.SendPose(PeerView, {{line, 1}}, 1);
+        for (float x = Level::StartX; overTheLine && x < line + RoomProtocol::MaxStep; x += RoomProtocol::MaxStep / 2) {
+            Peer.SendPose(PeerView, {{x, 1}}, 1);
+        }
         Peer.RaiseEvent(std::uint8_t(MatchEventCode::Finish), {}, {.To = Receivers::All});
     }
 
@@ -255,6 +260,30 @@ TEST_F(DuelTest, LeavingOnceTheCountdownHasBegunLosesTheRaceAsAKillDoes) {
     }
 }
 
+TEST_F(DuelTest, AGameClosedOverTheLineBeforeItsResultLoses) {
+    StartMatch();
+    Autopilot pilot(Drive());
+    ASSERT_TRUE(Drive().WaitFor(
+        [&] {
+            pilot.Step();
+            return !Get<IMatchController>().IsDecided();
+        },
+        300));
+    Restart();
+    EXPECT_EQ(Duel().Score(), 982);
+    // The other player sees it leave, and wins; or loses too, if the relay took the finish first: neither gains.
+    Await([this] { return Peer.Players().size() == 1; });
+}
+
+TEST_F(DuelTest, AGameClosedOnItsResultsKeepsThem) {
+    StartMatch();
+    ExpectResult("1", 1040);
+    Restart();
+    EXPECT_EQ(Duel().Score(), 1040);
+    Play("tap duel-tile\nwait 1");
+    EXPECT_EQ(Drive().Text("score"), "1,040");
+}
+
 TEST_F(DuelTest, ARaceWhoseRelayDiesIsLostAtOnce) {
     StartMatch();
     Play("autopilot 5");
@@ -327,6 +356,18 @@ TEST_F(DuelTest, AGuestRacesOnTheHostsLevelAndOnlyAHostStartsARace) {
     PeerRaises(MatchEventCode::Start);
     Play("wait 1");
     EXPECT_FALSE(Match().StartGame().Value());
+}
+
+TEST_F(DuelTest, AHostWhoStartsBeforeTheGuestIsInStartsNothing) {
+    // Else the guest would race to a line where the relay takes no finish, and lose.
+    PeerJoins();
+    PeerSendsItsCar();
+    PeerRaises(MatchEventCode::Start);
+    Search();
+    Play("wait 2");
+    EXPECT_FALSE(Match().StartGame().Value());
+    Play("tap cancel-search");
+    ExpectRefund();
 }
 
 TEST_F(DuelTest, ALevelThatIsNotOnTheListCallsTheRaceOff) {

@@ -1,5 +1,6 @@
 #include "core/flow/IGameManager.hpp"
 #include "engine/physics/WheelJoint.hpp"
+#include "platform/rooms/RoomProtocol.hpp"
 #include "race/TestTrack.hpp"
 
 namespace velorun {
@@ -7,6 +8,10 @@ namespace {
 
 using namespace testing;
 using CarDriveTest = TestTrack;
+
+/// The most that any nitro adds to the top speed, in km/h.
+constexpr float FastestNitro = 60;
+constexpr float KmhPerMetrePerSecond = 3.6F;
 
 float Tilt(const Car& car) {
     return std::abs(std::remainder(car.Body().Rotation(), 360.F));
@@ -30,6 +35,9 @@ TEST_F(CarDriveTest, EveryCarReachesItsTopSpeedAndLandsItsJumps) {
             Get<IGameManager>().UseMaxedCar = maxed;
             Car& car = AddCar();
             EXPECT_FLOAT_EQ(car.TopSpeed(), maxed ? topSpeed.MaxPro : topSpeed.Value);
+            // In a two-player race the relay takes a car no further from one move to the next than at twice that.
+            const float fastest = car.TopSpeed() + FastestNitro + car.Config().AdditionalAirSpeed;
+            EXPECT_LT(2 * fastest / KmhPerMetrePerSecond, RoomProtocol::MaxStep * PosesPerSecond);
 
             ASSERT_TRUE(DriveUpTo(car, 80));
             ExpectCleanJump(car);

@@ -20,7 +20,8 @@ using testing::ElementsAre;
 constexpr RaiseOptions Cached{Receivers::Others, true};
 constexpr RaiseOptions ToAll{Receivers::All};
 
-/// Where the finish line of every room in these tests is.
+/// Where the track and the finish line of every room in these tests are.
+constexpr float StartLine = -50;
 constexpr float FinishLine = 100;
 
 /// A game's room service, searching from the start, and a diary of what it has been told.
@@ -37,7 +38,8 @@ struct Racer : Owner {
             Diary.push_back(fmt::format("{} from {}", event.Code, event.FromMaster ? "master" : "guest"));
             Events.push_back(event);
         });
-        Rooms.JoinRandomOrCreateRoom(name, {2, {{"level", level}, {FinishProperty, FinishLine}}});
+        Rooms.JoinRandomOrCreateRoom(name,
+                                     {2, {{"level", level}, {StartProperty, StartLine}, {FinishProperty, FinishLine}}});
     }
 
     RelayRoomService Rooms;
@@ -106,9 +108,12 @@ TEST_F(RoomsTest, AMatchFromSearchToFinish) {
     const int view = ann.Rooms.AllocateViewId().value();
     EXPECT_EQ(ViewOwner(view), ann.Rooms.LocalPlayer());
     ann.Rooms.SendPose(view, {{NAN, 0}}, 1);
+    for (float x = StartLine; x < 99; x += MaxStep) ann.Rooms.SendPose(view, {{x, 2}}, 1);
     ann.Rooms.SendPose(view, {{99, 2}, 30}, 1);
     Until([&] { return bob.Rooms.FollowPose(view, 0) && ann.Events.size() == 3; });
-    EXPECT_EQ(bob.Rooms.FollowPose(view, 0)->Position, (Vec2{99, 2}));
+    // A little in the past, between the last two.
+    EXPECT_NEAR(bob.Rooms.FollowPose(view, 0)->Position.x, 99, MaxStep);
+    EXPECT_EQ(bob.Rooms.FollowPose(view, 0)->Position.y, 2);
 
     ann.Rooms.RaiseEvent(3, {});
     ann.Rooms.Disconnect();
@@ -128,7 +133,7 @@ TEST_F(RoomsTest, AFinishGoesOnOnlyFromACarOverTheLineOnceTheMasterHasStartedAFu
     Racer& ann = Seat("Ann");
     const int annsView = ann.Rooms.AllocateViewId().value();
     ann.Rooms.RaiseEvent(FinishCode, {}, ToAll);
-    ann.Rooms.RaiseEvent(StartCode, {}, ToAll);
+    ann.Rooms.RaiseEvent(StartCode, {}, {Receivers::All, true});
     Racer& bob = Seat("Bob");
     const int bobsView = bob.Rooms.AllocateViewId().value();
     const auto pose = [](Racer& racer, int view, float x) { racer.Rooms.SendPose(view, {{x, 0}}, 1); };
@@ -158,15 +163,21 @@ TEST_F(RoomsTest, AFinishGoesOnOnlyFromACarOverTheLineOnceTheMasterHasStartedAFu
     EXPECT_THAT(told(ann), ElementsAre());
     EXPECT_THAT(told(bob), ElementsAre());
 
-    // Held until their poses get there.
+    // Held until their poses get there, a step at a time: a car that jumps is taken no further than it could drive.
     pose(ann, annsView, FinishLine + 50);
+    EXPECT_THAT(told(ann), ElementsAre());
+    for (float x = StartLine; x < FinishLine + MaxStep; x += MaxStep) pose(ann, annsView, x);
     Until([&] { return !ann.Events.empty() && ann.Events.back().Code == FinishCode; });
+    for (float x = StartLine; x < FinishLine - FinishReach; x += MaxStep / 2) pose(bob, bobsView, x);
     pose(bob, bobsView, FinishLine - FinishReach);
     ann.Rooms.RaiseEvent(FinishCode, {}, ToAll);
     // Poses travel apart from events, so Bob's may come to the relay after Ann's next event.
     Until([&] { return std::ranges::count(ann.Events, FinishCode, &RoomEvent::Code) == 2; });
     EXPECT_THAT(told(ann), ElementsAre("master", "guest"));
     EXPECT_THAT(told(bob), ElementsAre("master", "guest"));
+    // Only the start that the relay took went on: not the master's alone, nor the guest's.
+    for (const Racer* racer : {&ann, &bob})
+        EXPECT_EQ(std::ranges::count(racer->Events, StartCode, &RoomEvent::Code), 1);
 }
 
 TEST_F(RoomsTest, ThoseWhoSearchAtOnceArePairedUntilTheRelayIsFull) {
@@ -192,15 +203,31 @@ TEST_F(RoomsTest, TwoGamesOnOneMachineShareTheRelayOfTheFirstToSearch) {
     std::optional<LocalRelay> first(port);
     LocalRelay second(port);
     const Endpoint address = Endpoint::Parse(second.Address()).value();
-    Racer& host = Add({address, [&] { first->HostIfFree(); }});
-    Racer& guest = Add({address, [&] { second.HostIfFree(); }});
+    Racer& host = Add({address, [&] { first->HostIfFree(); }}, "Host");
+    Racer& guest =
+        Add({address, [&] { second.HostIfFree(); }, [&](DisconnectCause cause) { return second.HostHasLeft(cause); }},
+            "Guest");
     Until([&] { return host.Rooms.Players().size() == 2 && guest.Rooms.InRoom(); });
+    // A link that is lost while the host lives on is this game's own loss.
+    EXPECT_FALSE(second.HostHasLeft(DisconnectCause::Lost));
 
+    // The host quits, and takes the relay along: for the guest, the host has left the room.
     first.reset();
     Until([&] { return guest.Cause.has_value(); });
     EXPECT_EQ(guest.Cause, DisconnectCause::RelayStopped);
+    EXPECT_THAT(guest.Diary, ElementsAre("joined level 0", "Host out"));
     guest.Rooms.JoinRandomOrCreateRoom("Guest", {2, {{"level", 1}}});
     Until([&] { return guest.Rooms.IsMasterClient(); });
+
+    // A killed host frees the port: the host has left, and this game hosts from then on.
+    const int otherPort = LoopbackSocket().Port();
+    std::optional<LocalRelay> killed(otherPort);
+    killed->HostIfFree();
+    LocalRelay survivor(otherPort);
+    EXPECT_FALSE(survivor.HostHasLeft(DisconnectCause::Lost));
+    killed.reset();
+    EXPECT_TRUE(survivor.HostHasLeft(DisconnectCause::Lost));
+    EXPECT_FALSE(survivor.HostHasLeft(DisconnectCause::Lost));
 }
 
 TEST_F(RoomsTest, SilenceEndsAConnectionOnBothSides) {

@@ -25,18 +25,23 @@ namespace {
 constexpr auto LevelProperty = "level";
 constexpr auto LogTag = "<color=#00ff00>MatchNetworkManager</color>";
 
-/// How far apart two builds of the game may place one finish line.
+/// How far apart two builds of the game may place one line of the track.
 constexpr float FinishLineTolerance = 0.5F;
 
 float FinishLineOf(const LevelConfig& level) {
     return Level::FinishLineX(*Assets::Shared().Load<TrackFile>(level.AssetName));
 }
 
-/// Whether the room's creator put the finish line where this game does: the relay takes finishes at that line.
-bool AgreesOnTheFinish(const RoomProperties& properties, const LevelConfig& level) {
-    const auto line = properties.find(RoomProtocol::FinishProperty);
-    const float* x = line == properties.end() ? nullptr : std::get_if<float>(&line->second);
-    return x && std::abs(*x - FinishLineOf(level)) <= FinishLineTolerance;
+bool IsNear(const RoomProperties& properties, const std::string& name, float x) {
+    const std::optional<float> value = FloatProperty(properties, name);
+    return value && std::abs(*value - x) <= FinishLineTolerance;
+}
+
+/// Whether the room's creator put the track and its finish line where this game does: the relay takes a finish only
+/// from a car that has driven from the one to the other.
+bool AgreesOnTheTrack(const RoomProperties& properties, const LevelConfig& level) {
+    return IsNear(properties, RoomProtocol::StartProperty, Level::StartX) &&
+           IsNear(properties, RoomProtocol::FinishProperty, FinishLineOf(level));
 }
 
 }  // namespace
@@ -65,9 +70,11 @@ void MatchNetworkManager::Connect() {
     // The level counts only if this player turns out to be the one who creates the room.
     const int level = Random::Shared().Range(0, int(_multiplayer->Levels().size()));
     const float finish = FinishLineOf(*_multiplayer->Levels()[size_t(level)]);
-    _rooms->JoinRandomOrCreateRoom(
-        _account->Name().Value(),
-        {.MaxPlayers = 2, .Properties = {{LevelProperty, level}, {RoomProtocol::FinishProperty, finish}}});
+    _rooms->JoinRandomOrCreateRoom(_account->Name().Value(),
+                                   {.MaxPlayers = 2,
+                                    .Properties = {{LevelProperty, level},
+                                                   {RoomProtocol::StartProperty, Level::StartX},
+                                                   {RoomProtocol::FinishProperty, finish}}});
     _overlay = Instantiate<SearchingOpponentView>("SearchingForOpponentView", _scenes->Root());
     _multiplayer->BeginSearch(_game->SelectedCarId);
 }
@@ -123,7 +130,7 @@ void MatchNetworkManager::OnJoinedRoom() {
     if (!index || *index < 0 || *index >= std::ssize(_multiplayer->Levels())) return CallOff("duel_mismatch");
 
     const LevelConfig* level = _multiplayer->Levels()[size_t(*index)];
-    if (!AgreesOnTheFinish(_rooms->Properties(), *level)) return CallOff("duel_mismatch");
+    if (!AgreesOnTheTrack(_rooms->Properties(), *level)) return CallOff("duel_mismatch");
     Log::Debug("{} joined a room on {}", LogTag, level->AssetName);
     _game->GameplayType = GameplayType::Multiplayer;
     _game->SelectedLevelConfig = level;

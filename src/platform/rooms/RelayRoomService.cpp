@@ -48,6 +48,12 @@ void RelayRoomService::Poll() {
     if (!link) return;
     for (const RelayLink::Arrival& arrival : link->Exchange(_options.Patience)) {
         const auto* cause = std::get_if<DisconnectCause>(&arrival);
+        if (cause && InRoom() && _options.HostHasLeft && _options.HostHasLeft(*cause)) {
+            for (const int number : OtherPlayers()) {
+                if (_link == link) OnLeft(number);
+            }
+            if (_link != link) return;
+        }
         if (cause || !Handle(std::get<RoomProtocol::Message>(arrival))) {
             Disconnect();
             Disconnected.Execute(cause ? *cause : DisconnectCause::BrokeProtocol);
@@ -85,6 +91,14 @@ bool RelayRoomService::OnEntered(const RoomPlayer& player) {
     _room.Players.push_back(player);
     PlayerEntered.Execute(player);
     return true;
+}
+
+std::vector<int> RelayRoomService::OtherPlayers() const {
+    std::vector<int> numbers;
+    for (const RoomPlayer& player : _room.Players) {
+        if (IsOtherPlayer(player.Number)) numbers.push_back(player.Number);
+    }
+    return numbers;
 }
 
 bool RelayRoomService::OnLeft(int number) {

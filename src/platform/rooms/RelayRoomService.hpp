@@ -23,6 +23,10 @@ public:
         /// Called at the start of each search: the moment to host a relay if nobody does.
         std::function<void()> BeforeSearch;
 
+        /// Called when the link ends so: whether the relay was hosted by another game on this machine, which took it
+        /// along as it quit. The others in the room are then taken to have left, as they would have if it lived on.
+        std::function<bool(DisconnectCause)> HostHasLeft;
+
         /// For virtual time: each `Poll` waits up to this long for the relay, so that frames cannot outrun it.
         std::chrono::milliseconds Patience{};
 
@@ -67,6 +71,7 @@ private:
     bool Handle(const RoomProtocol::Message& message);
     bool OnJoined(const RoomProtocol::Joined& joined);
     bool OnEntered(const RoomPlayer& player);
+    std::vector<int> OtherPlayers() const;
     bool OnLeft(int number);
     void OnMove(const RoomProtocol::Move& move);
     bool IsOtherPlayer(int number) const;

@@ -8,7 +8,7 @@
 /// What the game and the relay say to each other. docs/rooms.md describes it: change the two together.
 namespace velorun::RoomProtocol {
 
-constexpr std::uint32_t Version = 2;
+constexpr std::uint32_t Version = 3;
 constexpr int DefaultPort = 8750;
 constexpr std::size_t MaxRequestBytes = 1024;  ///< To the relay.
 constexpr std::size_t MaxReplyBytes = 2048;    ///< From the relay, which adds the sender or the list of players.
@@ -23,10 +23,16 @@ constexpr int MaxPlayerNumber = 0xFFFF;
 constexpr std::uint8_t StartCode = 2;
 /// The sender's car has crossed the line.
 constexpr std::uint8_t FinishCode = 3;
+/// A float that the creator gives the room: the world x where the track begins. Every car's way to the line starts
+/// there.
+constexpr auto StartProperty = "start";
 /// A float that the creator gives the room: the world x of the finish line.
 constexpr auto FinishProperty = "finish";
 /// How far short of the line a car may be and still be over it: the width of the line and half a car.
 constexpr float FinishReach = 5;
+/// How far a car may go from one of its poses to the next: at 1,080 km/h, more than twice the top speed of the fastest
+/// car, maxed, in the air on its strongest nitro. A pose that jumps further takes the car only that far.
+constexpr float MaxStep = 300.F / PosesPerSecond;
 
 /// Either way.
 struct Move {

@@ -2,6 +2,12 @@
 
 namespace velorun {
 
+std::optional<float> FloatProperty(const RoomProperties& properties, const std::string& name) {
+    const auto property = properties.find(name);
+    const float* value = property == properties.end() ? nullptr : std::get_if<float>(&property->second);
+    return value ? std::optional(*value) : std::nullopt;
+}
+
 const char* Describe(DisconnectCause cause) {
     switch (cause) {
         case DisconnectCause::Lost: break;

@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <map>
+#include <optional>
 #include <string>
 #include <variant>
 #include <vector>
@@ -13,6 +14,9 @@ namespace velorun {
 /// A float that arrives is always finite.
 using RoomValue = std::variant<int, float, std::string>;
 using RoomProperties = std::map<std::string, RoomValue>;
+
+/// None when the room has no such property, or one of another kind.
+std::optional<float> FloatProperty(const RoomProperties& properties, const std::string& name);
 
 struct RoomOptions {
     int MaxPlayers = 2;  ///< From 2 to 8.

@@ -16,4 +16,10 @@ void LocalRelay::HostIfFree() {
     if (!_relay) _relay = Relay::TryStart(_address, {.MaxClients = 32, .MaxRooms = 16});
 }
 
+bool LocalRelay::HostHasLeft(DisconnectCause cause) {
+    if (_relay) return false;
+    HostIfFree();
+    return cause == DisconnectCause::RelayStopped || _relay;
+}
+
 }  // namespace velorun

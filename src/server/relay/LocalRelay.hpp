@@ -22,6 +22,10 @@ public:
     /// Call before each search.
     void HostIfFree();
 
+    /// Call when the link to the relay ends so. Whether the game that hosted the relay took it along as it quit: it
+    /// stops its relay only then, and a killed one frees the port. This game hosts the relay from then on.
+    bool HostHasLeft(DisconnectCause cause);
+
 private:
     Endpoint _address;
     std::unique_ptr<Relay> _relay;

@@ -1,16 +1,17 @@
 #include "server/relay/RelayRoom.hpp"
 
 #include <algorithm>
+#include <utility>
 
 namespace velorun {
 
 using RoomProtocol::Encode;
 
-RelayRoom::RelayRoom(RoomSocket& socket, RoomOptions options) : _socket(socket), _options(std::move(options)) {
-    const auto line = _options.Properties.find(RoomProtocol::FinishProperty);
-    if (line == _options.Properties.end()) return;
-    if (const float* x = std::get_if<float>(&line->second)) _finishLine = *x;
-}
+RelayRoom::RelayRoom(RoomSocket& socket, RoomOptions options)
+    : _socket(socket),
+      _options(std::move(options)),
+      _startLine(FloatProperty(_options.Properties, RoomProtocol::StartProperty)),
+      _finishLine(FloatProperty(_options.Properties, RoomProtocol::FinishProperty)) {}
 
 void RelayRoom::Enter(int peer, std::string nickname) {
     const RoomPlayer player{++_lastNumber, std::move(nickname)};
@@ -37,7 +38,7 @@ bool RelayRoom::Raise(int peer, RoomProtocol::Raise raise, int maxCached) {
         Finish(sender);
         return true;
     }
-    if (raise.Code == RoomProtocol::StartCode) Start(sender);
+    if (raise.Code == RoomProtocol::StartCode && !Start(sender)) return true;
 
     const RoomEvent event{raise.Code, std::move(raise.Content), sender.Player.Number, peer == _members.front().Peer};
     if (raise.Options.AddToRoomCache) {
@@ -56,13 +57,18 @@ bool RelayRoom::Move(int peer, const RoomProtocol::Move& move, const RoomProtoco
     SendToOthers(peer, packet);
     if (!_started) return true;
 
-    sender.Reach = std::max(sender.Reach, move.Pose.Position.x);
+    sender.At = std::min(move.Pose.Position.x, sender.At + RoomProtocol::MaxStep);
+    sender.Reach = std::max(sender.Reach, sender.At);
     if (sender.Finish == Member::Finish::Held) Finish(sender);
     return true;
 }
 
-void RelayRoom::Start(const Member& sender) {
-    _started |= &sender == &_members.front() && std::ssize(_members) == _options.MaxPlayers;
+bool RelayRoom::Start(const Member& sender) {
+    if (&sender != &_members.front() || std::ssize(_members) < _options.MaxPlayers) return false;
+    if (!std::exchange(_started, true)) {
+        for (Member& member : _members) member.At = _startLine.value_or(-MaxPoseValue);
+    }
+    return true;
 }
 
 void RelayRoom::Finish(Member& sender) {
@@ -78,7 +84,7 @@ void RelayRoom::Finish(Member& sender) {
 }
 
 bool RelayRoom::HasReachedTheLine(const Member& member) const {
-    return _finishLine && member.Reach >= *_finishLine - RoomProtocol::FinishReach;
+    return _startLine && _finishLine && member.Reach >= *_finishLine - RoomProtocol::FinishReach;
 }
 
 RelayRoom::Member& RelayRoom::MemberOf(int peer) {

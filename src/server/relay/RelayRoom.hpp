@@ -9,9 +9,10 @@ namespace velorun {
 
 /// One room on the relay: who is in it, and who gets what. Members are known by their peer numbers on the socket.
 ///
-/// It also referees the race: a finish goes on only once the master has started a full room, and only from a member
-/// whose own poses since then have reached the line that the room was made with. One that comes before the poses is
-/// held until they do. A finish goes to everyone, its sender included, once for each member.
+/// It also referees the race: a start goes on only from the master of a full room, and a finish only after it, from a
+/// member whose own poses since then have driven from the start of the track to the line that the room was made with,
+/// no pose further than `MaxStep` from the last. One that comes before the poses is held until they do. A finish goes
+/// to everyone, its sender included, once for each member.
 class RelayRoom {
 public:
     RelayRoom(RoomSocket& socket, RoomOptions options);
@@ -34,13 +35,16 @@ private:
     struct Member {
         int Peer = 0;
         RoomPlayer Player;
-        /// The furthest x of the member's poses since the start.
+        /// Where the relay takes the car to be since the start: its last pose, or as far towards it as it could go.
+        float At = -MaxPoseValue;
+        /// The furthest that it has been.
         float Reach = -MaxPoseValue;
         enum class Finish { No, Held, Passed } Finish = Finish::No;
     };
 
     Member& MemberOf(int peer);
-    void Start(const Member& sender);
+    /// Whether the start goes on.
+    bool Start(const Member& sender);
     void Finish(Member& sender);
     bool HasReachedTheLine(const Member& member) const;
     void SendToOthers(int peer, const RoomProtocol::Packet& packet);
@@ -50,6 +54,7 @@ private:
     std::vector<Member> _members;  // The master first.
     std::vector<RoomEvent> _cache;
     /// None when the creator gave none: then no finish goes on.
+    std::optional<float> _startLine;
     std::optional<float> _finishLine;
     int _lastNumber = 0;
     bool _closed = false;
