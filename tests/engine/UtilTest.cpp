@@ -36,12 +36,9 @@ TEST_F(UtilTest, NumbersAreGroupedOrCutButNeverRounded) {
 TEST_F(UtilTest, WaitsKeepTheirDaysAndSharesAddUpToAHundred) {
     const WaitUnits units{"D", "H", "MIN", "Second", "Seconds"};
     const std::pair<TimeSpan, const char*> waits[]{
-        {TimeSpan::FromHours(28), "1D 04H"},
-        {TimeSpan::FromDays(12) + TimeSpan::FromMinutes(59), "12D 00H"},
-        {TimeSpan::FromMinutes(185), "03H 05MIN"},
-        {TimeSpan::FromSeconds(61), "00H 01MIN"},
-        {TimeSpan::FromSeconds(45.6), "45 Seconds"},
-        {TimeSpan::FromSeconds(1.5), "1 Second"},
+        {TimeSpan::FromHours(28), "1D 04H"},         {TimeSpan::FromDays(12) + TimeSpan::FromMinutes(59), "12D 00H"},
+        {TimeSpan::FromMinutes(185), "03H 05MIN"},   {TimeSpan::FromSeconds(61), "00H 01MIN"},
+        {TimeSpan::FromSeconds(45.6), "45 Seconds"}, {TimeSpan::FromSeconds(1.5), "1 Second"},
         {TimeSpan::FromSeconds(-3), "0 Second"},
     };
     for (const auto& [left, text] : waits) EXPECT_EQ(FormatWait(left, units), text);

@@ -143,7 +143,8 @@ TEST_F(PromoCodes, PayOnceHoweverTheyAreEntered) {
 }
 
 TEST_F(PromoCodes, AreFoundInAnyCaseAndALostListIsNotCalledABadCode) {
-    OverrideContent("server/pr_cd.json", R"({"PromoCodes": [{"Code": "WinterRun", "Currencies": [{"_amount": 300}]}]})");
+    OverrideContent("server/pr_cd.json",
+                    R"({"PromoCodes": [{"Code": "WinterRun", "Currencies": [{"_amount": 300}]}]})");
     StartInLobby();
     SetBalances(0, 0);
     const auto redeem = [this](const std::string& code, const std::string& answer) {
@@ -155,7 +156,8 @@ TEST_F(PromoCodes, AreFoundInAnyCaseAndALostListIsNotCalledABadCode) {
     Play("tap MessagePopup/ok\nwait 0.3");
     EXPECT_EQ(Coins(), 0);
 
-    OverrideContent("server/pr_cd.json", R"({"PromoCodes": [{"Code": "WinterRun", "Currencies": [{"_amount": 300}]}]})");
+    OverrideContent("server/pr_cd.json",
+                    R"({"PromoCodes": [{"Code": "WinterRun", "Currencies": [{"_amount": 300}]}]})");
     redeem("wINTERrUN", "skip-hint");
     Collect();
     EXPECT_EQ(Coins(), 300);
