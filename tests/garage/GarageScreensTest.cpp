@@ -1,3 +1,6 @@
+#include <algorithm>
+#include <regex>
+
 #include "core/account/IAccountManager.hpp"
 #include "core/config/ChapterConfig.hpp"
 #include "core/flow/IGameManager.hpp"
@@ -122,6 +125,17 @@ TEST_F(GarageScreensTest, ACarIsUnlockedUpgradedAndStarredUpByTaps) {
     EXPECT_EQ(Actions(), "star-up-car");
     Play("tap star-up-car\ntap CarUnlockedPopup/next\ngone CarUnlockedPopup\ntap back\nuntil car-Camry/upgrade-badge");
     EXPECT_EQ(Garage().GetStars(Starter), 2);
+}
+
+TEST_F(GarageScreensTest, RanksOfThousandsReadWithTheirSeparators) {
+    const auto cars = EnumValues<CarId>();
+    const auto highest =
+        std::ranges::max_element(cars, {}, [this](CarId car) { return Garage().GetStarMaxRank(car, 1); });
+    ASSERT_GE(Garage().GetStarMaxRank(*highest, 1), 1000);
+    Owned().AddCards(*highest, Garage().GetNextStarNeededCards(*highest));
+    Play("until CarUnlockPopup/rank");
+    const std::string rank = ScreenReader::TextOf(*ScreenReader::Find("CarUnlockPopup/rank").front());
+    EXPECT_TRUE(std::regex_match(rank, std::regex(R"(\d{1,3}(,\d{3})*/\d{1,3},\d{3})"))) << rank;
 }
 
 TEST_F(GarageScreensTest, AGarageLevelThatAnUnlockReachesWaitsForTheUnlockedCarsNextButton) {
