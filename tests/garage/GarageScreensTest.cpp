@@ -127,6 +127,33 @@ TEST_F(GarageScreensTest, ACarIsUnlockedUpgradedAndStarredUpByTaps) {
     EXPECT_EQ(Garage().GetStars(Starter), 2);
 }
 
+/// A kill may come after any frame. Each purchase here commits its price and its goods in the same one.
+TEST_F(GarageScreensTest, APurchaseCommitsItsPriceAndItsGoodsInOneFrame) {
+    const auto frames = [this](const std::string& script) {
+        return FramesThatChange({"RRAccGont", "YWHdikePuNqjv", "LLUsGarggeCarKKK", "PendingRewards"}, script);
+    };
+
+    GiveCardsForNextStar(Starter);
+    OpenStarter();
+    EXPECT_EQ(frames("tap unlock-car\ntap CarUnlockedPopup/next\ngone CarUnlockedPopup"), 1) << "unlock";
+    Account().AddCurrency(CurrencyType::Coin, 50'000);
+    Owned().AddImportParts(Rarity::Common, SpecType::TopSpeed, 1);
+    Play("tap upgrade\nwait 0.4");
+    EXPECT_EQ(frames("tap buy-upgrade\nwait 0.5"), 1) << "upgrade";
+    EXPECT_EQ(frames("tap slot-Common\ntap import\ngone ImportPartPopup"), 1) << "import part";
+    Play("tap back\nwait 0.5");
+    Owned().AddCards(Starter, Garage().GetNextStarNeededCards(Starter));
+    Play("tap CarUnlockPopup/close\ngone CarUnlockPopup");
+    EXPECT_EQ(frames("tap star-up-car\ntap CarUnlockedPopup/next\ngone CarUnlockedPopup"), 1) << "star up";
+
+    Get<IGameManager>().GameplayType = GameplayType::Tower;
+    EmptyTheTank();
+    Account().AddCurrency(CurrencyType::Token, 500);
+    OpenStarter(true);
+    Play("tap skip\nuntil RefillFuelPopup\nwait 1");
+    EXPECT_EQ(frames("tap buy-fuel\nuntil play"), 1) << "fuel";
+}
+
 TEST_F(GarageScreensTest, RanksOfThousandsReadWithTheirSeparators) {
     const auto cars = EnumValues<CarId>();
     const auto highest =
