@@ -154,15 +154,21 @@ TEST_F(GarageScreensTest, APurchaseCommitsItsPriceAndItsGoodsInOneFrame) {
     EXPECT_EQ(frames("tap buy-fuel\nuntil play"), 1) << "fuel";
 }
 
-TEST_F(GarageScreensTest, RanksOfThousandsReadWithTheirSeparators) {
+TEST_F(GarageScreensTest, RanksAndCardsOfThousandsReadWithTheirSeparators) {
     const auto cars = EnumValues<CarId>();
-    const auto highest =
-        std::ranges::max_element(cars, {}, [this](CarId car) { return Garage().GetStarMaxRank(car, 1); });
-    ASSERT_GE(Garage().GetStarMaxRank(*highest, 1), 1000);
-    Owned().AddCards(*highest, Garage().GetNextStarNeededCards(*highest));
+    const CarId car = *std::ranges::max_element(cars, {}, [this](CarId id) { return Garage().GetStarMaxRank(id, 1); });
+    ASSERT_GE(Garage().GetStarMaxRank(car, 1), 1000);
+    Owned().AddCards(car, 1234);
     Play("until CarUnlockPopup/rank");
-    const std::string rank = ScreenReader::TextOf(*ScreenReader::Find("CarUnlockPopup/rank").front());
+    const std::string needed = FormatWithCommas(Garage().GetNextStarNeededCards(car));
+    const std::string rank = Drive().Text("CarUnlockPopup/rank");
     EXPECT_TRUE(std::regex_match(rank, std::regex(R"(\d{1,3}(,\d{3})*/\d{1,3},\d{3})"))) << rank;
+
+    Play("tap CarUnlockPopup/close\ngone CarUnlockPopup");
+    OpenGarage();
+    const std::string cards = "car-" + std::string(EnumName(car)) + "/blueprints/cards";
+    Drive().ScrollTo(cards);
+    EXPECT_EQ(Drive().Text(cards), "1,234/" + needed);
 }
 
 TEST_F(GarageScreensTest, AGarageLevelThatAnUnlockReachesWaitsForTheUnlockedCarsNextButton) {

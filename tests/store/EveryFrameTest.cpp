@@ -121,6 +121,10 @@ INSTANTIATE_TEST_SUITE_P(
               "tap shop\nwait 0.5\nscroll pack-Ads\ntap pack-Ads/watch-ad\ntap PackBuyPopup/watch-ad\n"
               "until PackOpenPopup 10\nwait 6",
               VideoPackCoins},
+        Trade{"VideoUnderEscape",
+              "tap shop\nwait 0.5\nscroll pack-Ads\ntap pack-Ads/watch-ad\n"
+              "tap PackBuyPopup/watch-ad\nwait 1\nkey escape\nwait 8\nkey escape\nwait 6",
+              VideoPackCoins},
         Trade{"VideoClosedEarly",
               "tap shop\nwait 0.5\nscroll pack-Ads\ntap pack-Ads/watch-ad\n"
               "tap PackBuyPopup/watch-ad\nwait 2\ntap close-ad\nwait 2",
