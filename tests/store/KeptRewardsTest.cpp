@@ -136,7 +136,10 @@ TEST_F(KeptRewards, AMessageOfEveryLaunchOffersItsRewardAgainAfterAKillAndKeepsI
     Play("until \"Take it\"\ntap \"Take it\"\nuntil RewardsPopup");
     EXPECT_EQ(Tokens(), 0);
     Restart();  // taken, before its reveal
-    // This run's message comes first, and what the last one owes waits behind it.
+    Play("until RewardsPopup");
+    EXPECT_FALSE(Drive().Sees("CrmPopup")) << "what the last run owes comes before this run's message";
+    Collect();
+    EXPECT_EQ(Tokens(), 25);
     Play("until \"Take it\"\ntap \"Take it\"");
     CollectAll();
     EXPECT_EQ(Tokens(), 50) << "one reward for each run in which it was taken";
