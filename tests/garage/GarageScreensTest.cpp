@@ -1,3 +1,6 @@
+#include <algorithm>
+#include <regex>
+
 #include "core/account/IAccountManager.hpp"
 #include "core/config/ChapterConfig.hpp"
 #include "core/flow/IGameManager.hpp"
@@ -122,6 +125,50 @@ TEST_F(GarageScreensTest, ACarIsUnlockedUpgradedAndStarredUpByTaps) {
     EXPECT_EQ(Actions(), "star-up-car");
     Play("tap star-up-car\ntap CarUnlockedPopup/next\ngone CarUnlockedPopup\ntap back\nuntil car-Camry/upgrade-badge");
     EXPECT_EQ(Garage().GetStars(Starter), 2);
+}
+
+/// A kill may come after any frame. Each purchase here commits its price and its goods in the same one.
+TEST_F(GarageScreensTest, APurchaseCommitsItsPriceAndItsGoodsInOneFrame) {
+    const auto frames = [this](const std::string& script) {
+        return FramesThatChange({"RRAccGont", "YWHdikePuNqjv", "LLUsGarggeCarKKK", "PendingRewards"}, script);
+    };
+
+    GiveCardsForNextStar(Starter);
+    OpenStarter();
+    EXPECT_EQ(frames("tap unlock-car\ntap CarUnlockedPopup/next\ngone CarUnlockedPopup"), 1) << "unlock";
+    Account().AddCurrency(CurrencyType::Coin, 50'000);
+    Owned().AddImportParts(Rarity::Common, SpecType::TopSpeed, 1);
+    Play("tap upgrade\nwait 0.4");
+    EXPECT_EQ(frames("tap buy-upgrade\nwait 0.5"), 1) << "upgrade";
+    EXPECT_EQ(frames("tap slot-Common\ntap import\ngone ImportPartPopup"), 1) << "import part";
+    Play("tap back\nwait 0.5");
+    Owned().AddCards(Starter, Garage().GetNextStarNeededCards(Starter));
+    Play("tap CarUnlockPopup/close\ngone CarUnlockPopup");
+    EXPECT_EQ(frames("tap star-up-car\ntap CarUnlockedPopup/next\ngone CarUnlockedPopup"), 1) << "star up";
+
+    Get<IGameManager>().GameplayType = GameplayType::Tower;
+    EmptyTheTank();
+    Account().AddCurrency(CurrencyType::Token, 500);
+    OpenStarter(true);
+    Play("tap skip\nuntil RefillFuelPopup\nwait 1");
+    EXPECT_EQ(frames("tap buy-fuel\nuntil play"), 1) << "fuel";
+}
+
+TEST_F(GarageScreensTest, RanksAndCardsOfThousandsReadWithTheirSeparators) {
+    const auto cars = EnumValues<CarId>();
+    const CarId car = *std::ranges::max_element(cars, {}, [this](CarId id) { return Garage().GetStarMaxRank(id, 1); });
+    ASSERT_GE(Garage().GetStarMaxRank(car, 1), 1000);
+    Owned().AddCards(car, 1234);
+    Play("until CarUnlockPopup/rank");
+    const std::string needed = FormatWithCommas(Garage().GetNextStarNeededCards(car));
+    const std::string rank = Drive().Text("CarUnlockPopup/rank");
+    EXPECT_TRUE(std::regex_match(rank, std::regex(R"(\d{1,3}(,\d{3})*/\d{1,3},\d{3})"))) << rank;
+
+    Play("tap CarUnlockPopup/close\ngone CarUnlockPopup");
+    OpenGarage();
+    const std::string cards = "car-" + std::string(EnumName(car)) + "/blueprints/cards";
+    Drive().ScrollTo(cards);
+    EXPECT_EQ(Drive().Text(cards), "1,234/" + needed);
 }
 
 TEST_F(GarageScreensTest, AGarageLevelThatAnUnlockReachesWaitsForTheUnlockedCarsNextButton) {

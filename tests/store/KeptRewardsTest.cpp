@@ -126,6 +126,28 @@ TEST_F(KeptRewards, AMessagesRewardIsOwedWhileItIsOnScreen) {
     EXPECT_EQ(Tokens(), 35);
 }
 
+TEST_F(KeptRewards, AMessageOfEveryLaunchOffersItsRewardAgainAfterAKillAndKeepsItOnceTaken) {
+    Serve(R"("CrmList": [{"Id": "daily", "ImageUrl": "/messages/welcome.png", "ShowType": 1, "HasEnterButton": true,
+        "ButtonText": "Take it", "ButtonAction": 1, "CurrencyType": 1, "RewardAmount": 25}])");
+    StartInLobby();
+    SetBalances(0, 0);
+    Play("until \"Take it\"");
+    Restart();  // offered, not yet taken
+    Play("until \"Take it\"\ntap \"Take it\"\nuntil RewardsPopup");
+    EXPECT_EQ(Tokens(), 0);
+    Restart();  // taken, before its reveal
+    Play("until RewardsPopup");
+    EXPECT_FALSE(Drive().Sees("CrmPopup")) << "what the last run owes comes before this run's message";
+    Collect();
+    EXPECT_EQ(Tokens(), 25);
+    Play("until \"Take it\"\ntap \"Take it\"");
+    CollectAll();
+    EXPECT_EQ(Tokens(), 50) << "one reward for each run in which it was taken";
+    Restart();
+    Play("until \"Take it\"");
+    EXPECT_EQ(Tokens(), 50) << "offered, not granted";
+}
+
 TEST_F(KeptRewards, TicketsGivenToAFullCounterAreKeptAboveIt) {
     StartInLobby();
     auto& tickets = Get<IDailyEventsManager>();

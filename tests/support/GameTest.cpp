@@ -77,6 +77,24 @@ std::string GameTest::Stored(const std::string& key) const {
     return Get<IPreferenceStore>().GetString(key);
 }
 
+int GameTest::FramesThatChange(const std::vector<std::string>& keys, const std::string& script) {
+    const auto committed = [&] {
+        std::string records;
+        for (const std::string& key : keys) records += Stored(key) + "\n";
+        return records;
+    };
+    std::string last = committed();
+    int changes = 0;
+    Drive().AfterFrame = [&] {
+        std::string now = committed();
+        changes += now != last;
+        last = std::move(now);
+    };
+    Play(script);
+    Drive().AfterFrame = nullptr;
+    return changes;
+}
+
 void GameTest::Store(const std::string& key, const std::string& text) {
     _driver.reset();
     SqlitePreferenceStore(Options.DataDir / "preferences.db").SetString(key, text);

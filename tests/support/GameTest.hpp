@@ -3,6 +3,7 @@
 #include <filesystem>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include <gmock/gmock.h>
 
@@ -44,6 +45,8 @@ protected:
 
     /// The text of a saved record.
     std::string Stored(const std::string& key) const;
+    /// How many frames of the script leave these records changed. A kill may come after any frame.
+    int FramesThatChange(const std::vector<std::string>& keys, const std::string& script);
 
     // Before the game is started:
     void Store(const std::string& key, const std::string& text);

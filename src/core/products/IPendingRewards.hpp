@@ -28,6 +28,8 @@ public:
     virtual void Show(Debt debt) = 0;
     /// Reveals everything that is owed.
     virtual void ShowAll() = 0;
+    /// What an earlier run left owed and this one has not yet begun to reveal.
+    virtual bool HasLeftOverToShow() const = 0;
 
     virtual std::vector<Product> Owed(Debt debt) const = 0;
     /// Grants the debt's first product and strikes it off.

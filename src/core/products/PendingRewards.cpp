@@ -1,5 +1,7 @@
 #include "core/products/PendingRewards.hpp"
 
+#include <algorithm>
+
 #include "core/flow/IGameManager.hpp"
 #include "core/products/IRewardManager.hpp"
 #include "lobby/popups/IPopupManager.hpp"
@@ -11,6 +13,7 @@ void PendingRewards::Initialize() {
     Load();
     for (const auto& products : _repository) {
         if (!products.empty()) _debts[++_lastDebt] = products;
+        _leftOver.insert(_lastDebt);
     }
     _game->OnGameUnloaded.Subscribe(*this, [this] {
         for (const Debt debt : std::exchange(_afterRace, {})) Show(debt);
@@ -44,6 +47,11 @@ void PendingRewards::Show(Debt debt) {
 
 void PendingRewards::ShowAll() {
     for (const auto& [debt, products] : std::map(_debts)) Show(debt);
+}
+
+bool PendingRewards::HasLeftOverToShow() const {
+    return std::ranges::any_of(_leftOver,
+                               [this](Debt debt) { return _debts.contains(debt) && !_onShow.contains(debt); });
 }
 
 std::vector<Product> PendingRewards::Owed(Debt debt) const {

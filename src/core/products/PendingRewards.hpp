@@ -22,6 +22,7 @@ public:
     Debt Owe(std::vector<Product> products) override;
     void Show(Debt debt) override;
     void ShowAll() override;
+    bool HasLeftOverToShow() const override;
     std::vector<Product> Owed(Debt debt) const override;
     void SettleNext(Debt debt) override;
     void ReplaceNext(Debt debt, std::vector<Product> products) override;
@@ -34,6 +35,7 @@ private:
     Inject<IRewardManager> _rewards;
     std::map<Debt, std::vector<Product>> _debts;
     std::set<Debt> _onShow;
+    std::set<Debt> _leftOver;
     std::vector<Debt> _afterRace;
     Debt _lastDebt = 0;
 };

@@ -29,7 +29,7 @@ void RankContainer::Init(int rank, int starMaxRank, int recommendedRank) const {
 }
 
 void RankContainer::SetAddValueText(int value) const {
-    _addValueText->SetText("+" + std::to_string(value));
+    _addValueText->SetText("+" + FormatWithCommas(value));
     _addValueText->SetActive(value > 0);
 }
 

@@ -1,9 +1,8 @@
 #include "garage/popups/CarUnlockPopup.hpp"
 
-#include <fmt/format.h>
-
 #include "core/localization/EnumExtensions.hpp"
 #include "garage/IGarageManager.hpp"
+#include "garage/panels/RankContainer.hpp"
 #include "lobby/widgets/ColorsConfig.hpp"
 
 namespace velorun {
@@ -20,8 +19,8 @@ void CarUnlockPopup::Init(CarId id) {
     _starsContainer->Init(stars + 1, int(car.Stars.size()));
     _carImage->SetSource(car.FullIcon());
     _carName->SetText(car.Name);
-    _rankText->SetText(fmt::format("{}/{}", _garageManager->GetStarMaxRank(car, stars),
-                                   _garageManager->GetStarMaxRank(car, stars + 1)));
+    _rankText->SetText(
+        FormatRank(_garageManager->GetStarMaxRank(car, stars), _garageManager->GetStarMaxRank(car, stars + 1), {}));
     _rarityText->SetText(GetDescription(car.Rarity));
     _rarityBg->SetColor(_colorsConfig->GetRarityColor(car.Rarity));
 

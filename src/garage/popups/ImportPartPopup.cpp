@@ -21,7 +21,7 @@ void ImportPartPopup::Init(UpgradeContainer& upgradeContainer, const SpecItem& s
     _rarityText->SetColor(_colors->GetRarityColor(rarity));
     _specNameText->SetText(GetDescription(type));
     _specGainText->SetText(FormatText("+{0:N2}", {values.UpgradeValue}));
-    _rankGainText->SetText("+" + std::to_string(_garage->GetNextImportPartAddRank(car, type, rarity)));
+    _rankGainText->SetText("+" + FormatWithCommas(_garage->GetNextImportPartAddRank(car, type, rarity)));
     _garagePoints->Init(_garage->GetGaragePointsForNextImportPart(car, type, rarity));
     _coinsText->SetText(FormatWithCommas(values.Price));
     _slot->Rarity = rarity;

@@ -1,8 +1,7 @@
 #include "lobby/cards/CardProgressBar.hpp"
 
-#include <fmt/format.h>
-
 #include "core/localization/ILocalizationManager.hpp"
+#include "engine/util/NumberExtensions.hpp"
 #include "garage/IGarageManager.hpp"
 
 namespace velorun {
@@ -18,7 +17,7 @@ void CardProgressBar::Init(Settings settings) const {
     const auto [available, needed] = settings;
     _progressBar->SetFill(needed == 0 ? 1 : float(available) / float(needed));
     _text->SetText(needed == 0 ? _localizationManager->GetText("maxed", true)
-                               : fmt::format("{}/{}", available, needed));
+                               : FormatWithCommas(available) + "/" + FormatWithCommas(needed));
 }
 
 }  // namespace velorun

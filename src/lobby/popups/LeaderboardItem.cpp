@@ -14,7 +14,7 @@ void Elements::LeaderboardItem::Read(const Attributes& attributes) {
 void Elements::LeaderboardItem::Init(const LeaderboardPlayerData& data) const {
     constexpr Color PlayerGrey{0.5F, 0.5F, 0.5F, 1};
     _name->SetPlainText(data.Name);
-    _position->SetText(std::to_string(data.Position));
+    _position->SetText(FormatWithCommas(data.Position));
     _cash->SetText(FormatWithCommas(data.Cash));
     if (data.Position >= 1 && data.Position <= int(_topColors.size())) {
         _background->SetColor(_topColors[size_t(data.Position - 1)]);

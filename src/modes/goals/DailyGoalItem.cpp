@@ -35,7 +35,7 @@ void DailyGoalItem::Init(const DailyGoalData& data) {
     GetNode().Id = EnumName(_goal);
     _icon->SetSource(fmt::format("daily_goals/{}", EnumName(_goal)));
     _titleText->SetText(GetDescription(_goal));
-    _countText->SetText(fmt::format("{}/{}", count, data.Count));
+    _countText->SetText(FormatWithCommas(count) + "/" + FormatWithCommas(data.Count));
     _tokenText->SetText(FormatWithCommas(data.TokenReward));
     _progressBar->SetFill(float(count) / float(std::max(data.Count, 1)));
     for (Graphic* graphic : std::initializer_list<Graphic*>{&*_icon, &*_titleText, &*_countText})

@@ -1,6 +1,6 @@
 #include "race/hud/ComingMarker.hpp"
 
-#include <fmt/format.h>
+#include "engine/util/NumberExtensions.hpp"
 
 namespace velorun {
 
@@ -29,7 +29,7 @@ void ComingMarker::ShowMarker(MapMarker& marker, std::string_view iconTemplate) 
 
 void ComingMarker::UpdateDistance(float distance) {
     if (!_current) return;
-    _distanceText->SetText(fmt::format("{} m", int(distance) / MetresPerStep * MetresPerStep));
+    _distanceText->SetText(FormatWithCommas(int(distance) / MetresPerStep * MetresPerStep) + " m");
     if (distance < SlowBlinkMetres && _blink == Blink::None) {
         SetBlink(Blink::Slow);
         OnBlinking.Execute();

@@ -5,6 +5,7 @@
 
 #include <fmt/format.h>
 
+#include "engine/util/NumberExtensions.hpp"
 #include "lobby/widgets/ColorsConfig.hpp"
 #include "race/goals/IRaceGoalsController.hpp"
 
@@ -26,8 +27,11 @@ void RaceGoalItem::Refresh() {
     // Cut to tenths, so that a goal never reads as met before it is.
     const double shown = std::floor(std::min<double>(value, _flag->Value) * 10) / 10;
     const bool timed = _flag->Goal == RaceGoal::NitroTime || _flag->Goal == RaceGoal::AirTime;
-    _text->SetText(fmt::format("<size=45><b>{0}{3}/{1}{3}</b></size>  {2}", shown, _flag->Value, _flag->Label(),
-                               timed ? "s" : ""));
+    const auto amount = [timed](double number) {
+        return timed ? fmt::format("{}s", number) : FormatWithCommas(std::int64_t(number));
+    };
+    _text->SetText(
+        fmt::format("<size=45><b>{}/{}</b></size>  {}", amount(shown), amount(_flag->Value), _flag->Label()));
     if (value >= _flag->Value) SetCompleted();
 }
 

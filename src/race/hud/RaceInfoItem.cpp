@@ -3,6 +3,7 @@
 #include <fmt/format.h>
 
 #include "core/localization/EnumExtensions.hpp"
+#include "engine/util/NumberExtensions.hpp"
 
 namespace velorun {
 
@@ -43,7 +44,7 @@ void RaceInfoItem::SetValue(float value) {
     if (_type == InfoItemType::AirTime || _type == InfoItemType::NitroTime) {
         _labelText->SetText(fmt::format("{}: {:.2f}s", GetDescription(_type), shown));
     } else if (shown >= 2) {
-        _countText->SetText(fmt::format("x{}", shown));
+        _countText->SetText("x" + FormatWithCommas(std::int64_t(shown)));
         if (!_countRoom->IsActive()) ShowCountText();
     }
     _hideTimer.Dispose();

@@ -68,7 +68,7 @@ class DistancePanel final : public CarPanel {
         const Car* car = PlayerCar();
         if (!car) return;
         const float x = car->GetNode().WorldPosition().x;
-        if (x >= 0) _text->SetText(fmt::format("<mspace=0.7em>{}</mspace>m", int(x)));
+        if (x >= 0) _text->SetText(fmt::format("<mspace=0.7em>{}</mspace>m", FormatWithCommas(int(x))));
     }
 
     Child<Label> _text{*this, "distance"};

@@ -56,8 +56,10 @@ bool CrmManager::IsRelevant(const CrmData& message) const {
 
 Routine CrmManager::Show(CrmData message, SpritePtr picture) {
     if (message.Delay > 0) co_await Seconds(message.Delay);
-    // Never over a race, such as the one that a new player is put straight into, nor in the midst of its rewards.
-    co_await Until([this] { return !_game->IsGameLoaded && !_popups->IsVisiblePopup(); });
+    // Never over a race, such as the one that a new player is put straight into, nor in the midst of its rewards, nor
+    // ahead of what an earlier run left owed.
+    co_await Until(
+        [this] { return !_game->IsGameLoaded && !_popups->IsVisiblePopup() && !_pendingRewards->HasLeftOverToShow(); });
 
     // Owed in the frame that counts the message as shown, so that a quit while it is on screen loses nothing. However
     // it is closed, it then reveals what it owes.

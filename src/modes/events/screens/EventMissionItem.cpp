@@ -1,7 +1,5 @@
 #include "modes/events/screens/EventMissionItem.hpp"
 
-#include <fmt/format.h>
-
 #include "engine/time/Timers.hpp"
 #include "engine/util/NumberExtensions.hpp"
 #include "lobby/effects/SmartAnimation.hpp"
@@ -39,9 +37,9 @@ void EventMissionItem::Init(const EventMission& mission, bool willPlayAnim) {
 
     int count = _events->GetEventCompletedMissionsCount(mission);
     if (willPlayAnim && count > 0) --count;
-    _startCountText->SetText(fmt::format("0/{}", mission.Count));
-    _progressCountText->SetText(fmt::format("{}/{}", count, mission.Count));
-    _completedCountText->SetText(std::to_string(mission.Count));
+    _startCountText->SetText("0/" + FormatWithCommas(mission.Count));
+    _progressCountText->SetText(FormatWithCommas(count) + "/" + FormatWithCommas(mission.Count));
+    _completedCountText->SetText(FormatWithCommas(mission.Count));
     _startCountText->SetActive(count == 0);
     _progressContainer->SetActive(count > 0 && count < mission.Count);
     _completedContainer->SetActive(count >= mission.Count);
