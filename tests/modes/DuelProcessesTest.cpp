@@ -36,7 +36,7 @@ protected:
         for (const char* key : {"QXPRmmODKEMPol", "QXFtuPPE", "YWHdikePuNqjv", RecordKey}) {
             SqlitePreferenceStore(_folder / "preferences.db").SetString(key, Stored(key));
         }
-        StartOther(rooms, std::string(Pace) + SearchScript + MatchScript);
+        StartOther(rooms, fmt::format("{}{}{}", Pace, SearchScript, MatchScript));
         Play(Pace);
         Play(SearchScript);
     }
