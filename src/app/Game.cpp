@@ -54,8 +54,8 @@ void Game::StartPlatform() {
         platform.BeforeRoomSearch = [this] { _relay->HostIfFree(); };
     }
     _platform = std::make_unique<DesktopPlatform>(platform);
-    EveryFrame(
-        _polling, [this] { _platform->Poll(); }, Phase::Completions);
+    Poll(
+        _polling, [this] { _platform->Poll(); }, Phase::Completions, [this] { return _platform->IsBusy(); });
 }
 
 void Game::RunFrame(double realSeconds) {

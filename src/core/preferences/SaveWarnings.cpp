@@ -22,6 +22,8 @@ class SaveWarnings final : public Component {
         if (!std::exchange(_wasFailing, failing) && failing) Tell("save_failed_title", "save_failed_message", "");
     }
 
+    bool NeedsFrames() const override { return false; }
+
     void Tell(const char* titleKey, const char* messageKey, const std::string& what) {
         _popups->ShowPopup<MessagePopup>(
             [title = _texts->GetText(titleKey), message = _texts->GetFormattedText(messageKey, what),

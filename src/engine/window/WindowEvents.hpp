@@ -18,6 +18,9 @@ public:
     bool Pump();
     bool IsMinimised() const { return _minimised; }
 
+    /// Sleeps until an event comes, or for so long at most. Gives the seconds slept.
+    double Wait(double seconds) const;
+
 private:
     void Take(const SDL_Event& event);
     void TakeKey(const SDL_Event& event);

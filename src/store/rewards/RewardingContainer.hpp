@@ -42,6 +42,7 @@ private:
 
     void Prepare() override;
     void Update() override;
+    bool NeedsFrames() const override { return false; }
     void OpenPack();
     /// Grants the next product that has a card of its own, and gives it.
     std::optional<Product> GrantNext();
