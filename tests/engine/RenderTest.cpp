@@ -152,6 +152,27 @@ TEST_F(PainterTest, APictureAlreadyShownIsNotDrawnAgain) {
     EXPECT_TRUE(window.Present());  // Nothing at all is a picture of its own.
 }
 
+TEST_F(PainterTest, ASmallChangeIsDrawnOverThePictureBefore) {
+    const TextLayout words("Still", {.Size = 30});
+    const auto draw = [&](Color color, Vec2 at) {
+        painter.Clear(Blue);
+        DrawShape(painter, YUp, Whole, {.Fill = Red.WithAlpha(0.5F), .Radius = 40});
+        DrawText(painter, YUp, words, {{100, 100}, {200, 150}});
+        Mesh mesh;
+        mesh.AddRect({at, at + Vec2{30, 30}}, color);
+        painter.Draw(YUp, mesh);
+    };
+    for (const auto& [color, at] : {std::pair{Green, Vec2{20, 20}}, {Red, {20, 20}}, {Red, {25, 30}}}) {
+        draw(color, at);
+        ASSERT_TRUE(window.Present());
+        const Image shown = painter.ReadPixels();
+        const Image whole = Paint([&] { draw(color, at); });
+        for (int y = 0; y < Side; ++y) {
+            for (int x = 0; x < Side; ++x) ASSERT_THAT(shown.At(x, y), Looks(whole.At(x, y))) << x << ", " << y;
+        }
+    }
+}
+
 TEST_F(PainterTest, MaterialsGreyAndOutline) {
     const auto sprite = Sprite::FromImage({Side, Side, Green});
     const Material grey(MaterialEffect::Grey);
