@@ -16,6 +16,9 @@ namespace {
 using WallClock = std::chrono::steady_clock;
 using Duration = std::chrono::duration<double>;
 
+/// What only the outside world's clock brings, such as a reminder or midnight, is looked for this often at least.
+constexpr double LongestSleep = 1;
+
 /// Keeps frames evenly spaced, whether or not presenting waits for the screen.
 class Pacer {
 public:
@@ -75,7 +78,7 @@ void RunMainLoop(Window& window, Engine& engine, const std::function<void(double
 
         // A still picture waits for whatever is due next, and input ends the wait at once.
         const double period = 1.0 / std::max(window.RefreshRate(), engine.TargetFrameRate);
-        const double idle = moving ? 0 : engine.SecondsToNextFrame();
+        const double idle = moving ? 0 : std::min(engine.SecondsToNextFrame(), LongestSleep);
         if (idle > period) {
             engine.Rest(pacer.Rest([&] { return events.Wait(idle); }));
             seconds = 0;
