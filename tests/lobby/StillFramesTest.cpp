@@ -48,6 +48,18 @@ TEST_F(StillFrames, AStillHomePageIsNotDrawnAndItsFirstChangeIs) {
     EXPECT_TRUE(Frame());
 }
 
+TEST_F(StillFrames, ACountdownLooksAtTheClockOnceASecondAndDrawsOnlyANewTime) {
+    StartInLobby();
+    Play("tap events-tile\n until countdown");
+    for (int frame = 0; frame < 600 && (Frame() || Idle() < 0.5); ++frame) {
+    }
+    EXPECT_LE(Idle(), 1);
+    const std::string shown = Drive().Text("countdown");
+    EXPECT_FALSE(Frame(Idle() + 0.001));
+    EXPECT_GT(Idle(), 0.9);
+    EXPECT_EQ(Drive().Text("countdown"), shown);
+}
+
 }  // namespace
 
 }  // namespace velorun
