@@ -134,43 +134,27 @@ TEST_F(PainterTest, WhatLiesBehindAnOpaqueBandShowsEverywhereElse) {
 
 TEST_F(PainterTest, APictureAlreadyShownIsNotDrawnAgain) {
     const TextLayout words("Still", {.Size = 30});
-    const auto frame = [&](Color color) {
+    const auto draw = [&](Color color) {
         painter.Clear(Blue);
         Mesh mesh;
         mesh.AddRect({{20, 20}, {80, 80}}, color);
         painter.Draw(YUp, mesh);
         DrawText(painter, YUp, words, {{100, 100}, {200, 150}});
+    };
+    const auto frame = [&](Color color) {
+        draw(color);
         return window.Present();
     };
     EXPECT_TRUE(frame(Red));
     EXPECT_FALSE(frame(Red));
     EXPECT_TRUE(frame(Red.WithAlpha(0.99F)));
     EXPECT_FALSE(frame(Red.WithAlpha(0.99F)));
+    Paint([&] { draw(Green); });  // A picture made in a texture leaves the window's alone.
+    EXPECT_FALSE(frame(Red.WithAlpha(0.99F)));
     painter.ForgetPicture();  // As when the window is uncovered.
     EXPECT_TRUE(frame(Red.WithAlpha(0.99F)));
     EXPECT_FALSE(frame(Red.WithAlpha(0.99F)));
     EXPECT_TRUE(window.Present());  // Nothing at all is a picture of its own.
-}
-
-TEST_F(PainterTest, ASmallChangeIsDrawnOverThePictureBefore) {
-    const TextLayout words("Still", {.Size = 30});
-    const auto draw = [&](Color color, Vec2 at) {
-        painter.Clear(Blue);
-        DrawShape(painter, YUp, Whole, {.Fill = Red.WithAlpha(0.5F), .Radius = 40});
-        DrawText(painter, YUp, words, {{100, 100}, {200, 150}});
-        Mesh mesh;
-        mesh.AddRect({at, at + Vec2{30, 30}}, color);
-        painter.Draw(YUp, mesh);
-    };
-    for (const auto& [color, at] : {std::pair{Green, Vec2{20, 20}}, {Red, {20, 20}}, {Red, {25, 30}}}) {
-        draw(color, at);
-        ASSERT_TRUE(window.Present());
-        const Image shown = painter.ReadPixels();
-        const Image whole = Paint([&] { draw(color, at); });
-        for (int y = 0; y < Side; ++y) {
-            for (int x = 0; x < Side; ++x) ASSERT_THAT(shown.At(x, y), Looks(whole.At(x, y))) << x << ", " << y;
-        }
-    }
 }
 
 TEST_F(PainterTest, MaterialsGreyAndOutline) {

@@ -16,10 +16,6 @@
 namespace velorun {
 namespace {
 
-/// A change that covers less of the window than this is drawn into a canvas that keeps the rest of the picture, which
-/// costs a copy of the whole.
-constexpr float LargestPartialShare = 0.5F;
-
 /// Below this many pixels, blending an opaque mesh is cheaper than starting a new batch for it.
 constexpr float MinSolidArea = 96 * 96;
 
@@ -76,82 +72,27 @@ struct Painter::Queue {
     std::vector<int> Indices;
 };
 
-/// What a window shows: enough to tell where the next frame looks different.
+/// What a window shows: enough to tell whether the next frame would look the same.
 struct Painter::Picture {
     struct Batch {
         uint64_t Source = 0;
         bool Solid = false;
         Rect Clip;
-        int FirstVertex = 0;
-        int FirstIndex = 0;
         int VertexCount = 0;
         int IndexCount = 0;
+
+        bool operator==(const Batch&) const = default;
     };
 
-    /// The pixels that the queue would draw otherwise: none when it draws this picture again.
-    Rect Damage(const Queue& queue, Vec2 size) const {
-        const Rect whole{{}, size};
-        if (!IsShown || size != Size || queue.Cleared != Cleared) return whole;
-        const auto& batches = queue.Batches;
-        const size_t common = std::min(batches.size(), Batches.size());
-        size_t front = 0;
-        while (front < common && IsSame(queue, batches[front], Batches[front])) ++front;
-        size_t back = 0;
-        while (back < common - front &&
-               IsSame(queue, batches[batches.size() - 1 - back], Batches[Batches.size() - 1 - back])) {
-            ++back;
-        }
-
-        std::optional<Rect> damage;
-        const auto add = [&](const Rect& bounds) {
-            if (!bounds.IsEmpty()) damage = damage ? damage->Union(bounds) : bounds;
-        };
-        // What only fades or moves keeps its batches, and just the triangles that change need drawing.
-        const bool kept =
-            batches.size() == Batches.size() &&
-            std::equal(batches.begin(), batches.end(), Batches.begin(), Batches.end(),
-                       [](const Queue::Batch& batch, const Batch& shown) { return IsAlike(batch, shown); });
-        for (size_t i = front; kept && i < batches.size() - back; ++i)
-            AddChangedTriangles(queue, batches[i], Batches[i], add);
-        for (size_t i = front; !kept && i < batches.size() - back; ++i) {
-            const Queue::Batch& batch = batches[i];
-            add(BoundsOf(queue.Vertices, batch.FirstVertex, batch.VertexCount, batch.Clip));
-        }
-        for (size_t i = front; !kept && i < Batches.size() - back; ++i) {
-            const Batch& batch = Batches[i];
-            add(BoundsOf(Vertices, batch.FirstVertex, batch.VertexCount, batch.Clip));
-        }
-        if (!damage) return {};
-        return Rect{Floor(damage->min), Ceil(damage->max)}.Intersection(whole);
-    }
-
-    template <class Add>
-    void AddChangedTriangles(const Queue& queue, const Queue::Batch& batch, const Batch& shown, const Add& add) const {
-        if (batch.Source && batch.Source->HasChanges()) {
-            add(BoundsOf(queue.Vertices, batch.FirstVertex, batch.VertexCount, batch.Clip));
-            add(BoundsOf(Vertices, shown.FirstVertex, shown.VertexCount, shown.Clip));
-            return;
-        }
-        const int* indices = &queue.Indices[size_t(batch.FirstIndex)];
-        const int* shownIndices = &Indices[size_t(shown.FirstIndex)];
-        const SDL_Vertex* vertices = &queue.Vertices[size_t(batch.FirstVertex)];
-        const SDL_Vertex* shownVertices = &Vertices[size_t(shown.FirstVertex)];
-        for (int corner = 0; corner + 3 <= batch.IndexCount; corner += 3) {
-            bool changed = false;
-            for (int k = corner; k < corner + 3 && !changed; ++k) {
-                changed = indices[k] != shownIndices[k] ||
-                          std::memcmp(&vertices[indices[k]], &shownVertices[indices[k]], sizeof(SDL_Vertex)) != 0;
-            }
-            if (!changed) continue;
-            for (const auto& [points, triangle] : {std::pair{vertices, indices}, {shownVertices, shownIndices}}) {
-                Rect bounds{batch.Clip.max, batch.Clip.min};
-                for (int k = corner; k < corner + 3; ++k) {
-                    const Vec2 point{points[triangle[k]].position.x, points[triangle[k]].position.y};
-                    bounds = bounds.Union({point, point});
-                }
-                add(bounds.Intersection(batch.Clip));
-            }
-        }
+    /// Whether the queue would draw this picture, with the same pixels in each texture.
+    bool Matches(const Queue& queue, Vec2 size) const {
+        return IsShown && size == Size && queue.Cleared == Cleared && queue.Indices == Indices &&
+               queue.Vertices.size() == Vertices.size() &&
+               std::equal(queue.Batches.begin(), queue.Batches.end(), Batches.begin(), Batches.end(),
+                          [](const Queue::Batch& batch, const Batch& shown) {
+                              return Of(batch) == shown && (!batch.Source || !batch.Source->HasChanges());
+                          }) &&
+               std::memcmp(queue.Vertices.data(), Vertices.data(), Vertices.size() * sizeof(SDL_Vertex)) == 0;
     }
 
     /// Takes the queue's place, and leaves it empty.
@@ -160,10 +101,7 @@ struct Painter::Picture {
         Size = size;
         Cleared = std::exchange(queue.Cleared, std::nullopt);
         Batches.clear();
-        for (const Queue::Batch& batch : queue.Batches) {
-            Batches.push_back({batch.Source ? batch.Source->Serial() : 0, batch.Solid, batch.Clip, batch.FirstVertex,
-                               batch.FirstIndex, batch.VertexCount, batch.IndexCount});
-        }
+        for (const Queue::Batch& batch : queue.Batches) Batches.push_back(Of(batch));
         std::swap(Vertices, queue.Vertices);
         std::swap(Indices, queue.Indices);
         queue.Batches.clear();
@@ -171,34 +109,10 @@ struct Painter::Picture {
         queue.Indices.clear();
     }
 
-    /// The pixels that the batch may touch.
-    static Rect BoundsOf(const std::vector<SDL_Vertex>& vertices, int first, int count, const Rect& clip) {
-        Rect bounds{clip.max, clip.min};
-        for (const SDL_Vertex& vertex : std::span(vertices).subspan(size_t(first), size_t(count))) {
-            const Vec2 point{vertex.position.x, vertex.position.y};
-            bounds = bounds.Union({point, point});
-        }
-        return bounds.Intersection(clip);
+    static Batch Of(const Queue::Batch& batch) {
+        return {batch.Source ? batch.Source->Serial() : 0, batch.Solid, batch.Clip, batch.VertexCount,
+                batch.IndexCount};
     }
-
-    /// The same texture, state and number of triangles.
-    static bool IsAlike(const Queue::Batch& batch, const Batch& shown) {
-        return (batch.Source ? batch.Source->Serial() : 0) == shown.Source && batch.Solid == shown.Solid &&
-               batch.Clip == shown.Clip && batch.VertexCount == shown.VertexCount &&
-               batch.IndexCount == shown.IndexCount;
-    }
-
-    bool IsSame(const Queue& queue, const Queue::Batch& batch, const Batch& shown) const {
-        if (!IsAlike(batch, shown) || (batch.Source && batch.Source->HasChanges())) return false;
-        return std::equal(&queue.Indices[size_t(batch.FirstIndex)],
-                          &queue.Indices[size_t(batch.FirstIndex)] + batch.IndexCount,
-                          &Indices[size_t(shown.FirstIndex)]) &&
-               std::memcmp(&queue.Vertices[size_t(batch.FirstVertex)], &Vertices[size_t(shown.FirstVertex)],
-                           size_t(batch.VertexCount) * sizeof(SDL_Vertex)) == 0;
-    }
-
-    static Vec2 Floor(Vec2 point) { return {std::floor(point.x), std::floor(point.y)}; }
-    static Vec2 Ceil(Vec2 point) { return {std::ceil(point.x), std::ceil(point.y)}; }
 
     /// False once the window's pixels are no longer these.
     bool IsShown = false;
@@ -213,7 +127,6 @@ Painter::Painter(SDL_Window* window, bool vsync)
     : _renderer(CreateRenderer(window, vsync), SDL_DestroyRenderer),
       _queue(std::make_unique<Queue>()),
       _shown(std::make_unique<Picture>()),
-      _canvas(nullptr, SDL_DestroyTexture),
       _sprites(std::make_unique<SpriteCache>()),
       _glyphs(std::make_unique<GlyphAtlas>()),
       _clips{{{}, Size()}} {}
@@ -286,43 +199,28 @@ Rect Painter::Clip() const {
     return _clips.back();
 }
 
-void Painter::Flush() {
-    auto& [cleared, batches, vertices, indices] = *_queue;
-    const bool intoWindow = SDL_GetRenderTarget(_renderer.get()) == nullptr;
-    if (intoWindow && (cleared || !batches.empty())) ForgetPicture();
-    _queue->HideBehindWalls(_clips.front().max.y);
-    Submit(std::nullopt);
-    cleared.reset();
-    batches.clear();
-    vertices.clear();
-    indices.clear();
-}
-
-void Painter::Submit(const std::optional<Rect>& damage) {
+void Painter::Flush(bool inTurn) {
     SDL_Renderer* renderer = _renderer.get();
     const SDL_BlendMode premultiplied = PremultipliedBlend();
-    const auto& [cleared, batches, vertices, indices] = *_queue;
-    const auto toSdl = [](const Rect& rect) {
-        return SDL_Rect{int(rect.min.x), int(rect.min.y), int(rect.Width()), int(rect.Height())};
-    };
+    auto& [cleared, batches, vertices, indices] = *_queue;
+    if (!inTurn) {
+        // A capture draws into a texture of its own, and leaves the window's pixels alone.
+        const bool intoWindow = SDL_GetRenderTarget(renderer) == nullptr;
+        if (intoWindow && (cleared || !batches.empty())) ForgetPicture();
+        _queue->HideBehindWalls(_clips.front().max.y);
+    }
     if (cleared) {
         SDL_SetRenderDrawColor(renderer, cleared->r, cleared->g, cleared->b, cleared->a);
-        if (damage) {
-            const SDL_Rect area = toSdl(*damage);
-            SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_NONE);
-            SDL_RenderFillRect(renderer, &area);
-        } else {
-            SDL_RenderClear(renderer);
-        }
+        SDL_RenderClear(renderer);
     }
     for (const Queue::Batch& batch : batches) {
         if (batch.Source) batch.Source->Start();
     }
     for (const Queue::Batch& batch : batches) {
-        const Rect shown = damage ? batch.Clip.Intersection(*damage) : batch.Clip;
-        if (shown.IsEmpty()) continue;
-        const SDL_Rect clip = toSdl(shown);
-        SDL_RenderSetClipRect(renderer, shown == _clips.front() ? nullptr : &clip);
+        if (batch.Clip.IsEmpty()) continue;
+        const SDL_Rect clip{int(batch.Clip.min.x), int(batch.Clip.min.y), int(batch.Clip.Width()),
+                            int(batch.Clip.Height())};
+        SDL_RenderSetClipRect(renderer, batch.Clip == _clips.front() ? nullptr : &clip);
 
         const SDL_BlendMode mode = batch.Solid ? SDL_BLENDMODE_NONE : premultiplied;
         SDL_Texture* texture = batch.Source ? batch.Source->Upload(renderer) : nullptr;
@@ -331,6 +229,11 @@ void Painter::Submit(const std::optional<Rect>& damage) {
                            &indices[batch.FirstIndex], batch.IndexCount);
     }
     SDL_RenderSetClipRect(renderer, nullptr);
+    if (inTurn) return _shown->Take(*_queue, Size());
+    cleared.reset();
+    batches.clear();
+    vertices.clear();
+    indices.clear();
 }
 
 Image Painter::Capture(int width, int height, const std::function<void()>& draw) {
@@ -373,38 +276,16 @@ bool Painter::Present() {
     _sprites->EndFrame(Size());
     const Vec2 size = Size();
     _queue->HideBehindWalls(_clips.front().max.y);
-    const Rect damage = _shown->Damage(*_queue, size);
-    const bool changed = !damage.IsEmpty();
+    const bool changed = !_shown->Matches(*_queue, size);
     if (changed) {
-        const bool partial = damage.Width() * damage.Height() < size.x * size.y * LargestPartialShare;
-        partial ? SubmitThroughCanvas(damage, size) : Submit(std::nullopt);
+        Flush(true);
         SDL_RenderPresent(_renderer.get());
-        // The canvas is of no more use, and may as well be let go of in a race.
-        if (!partial) _canvas.reset();
+    } else {
+        _shown->Take(*_queue, size);
     }
-    _shown->Take(*_queue, size);
     _clips = {{{}, size}};
     _glyphs->EndFrame(size);
     return changed;
-}
-
-void Painter::SubmitThroughCanvas(const Rect& damage, Vec2 size) {
-    SDL_Renderer* renderer = _renderer.get();
-    const bool fresh = !_canvas || _canvasSize != size;
-    if (fresh) {
-        _canvas.reset(
-            SDL_CreateTexture(renderer, SDL_PIXELFORMAT_BGRA32, SDL_TEXTUREACCESS_TARGET, int(size.x), int(size.y)));
-        if (!_canvas) throw DisplayError(std::string("cannot draw into a texture: ") + SDL_GetError());
-        // It is copied pixel for pixel, which needs no filtering.
-        SDL_SetTextureScaleMode(_canvas.get(), SDL_ScaleModeNearest);
-        SDL_SetTextureBlendMode(_canvas.get(), SDL_BLENDMODE_NONE);
-        _canvasSize = size;
-    }
-    // Every frame drawn past the canvas let go of it, so an old canvas holds the picture shown.
-    SDL_SetRenderTarget(renderer, _canvas.get());
-    Submit(fresh ? std::nullopt : std::optional(damage));
-    SDL_SetRenderTarget(renderer, nullptr);
-    SDL_RenderCopy(renderer, _canvas.get(), nullptr, nullptr);
 }
 
 void Painter::ForgetPicture() {

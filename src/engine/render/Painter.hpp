@@ -2,14 +2,12 @@
 
 #include <functional>
 #include <memory>
-#include <optional>
 
 #include "engine/math/Transform.hpp"
 #include "engine/render/Image.hpp"
 #include "engine/render/Mesh.hpp"
 
 struct SDL_Renderer;
-struct SDL_Texture;
 struct SDL_Window;
 
 namespace velorun {
@@ -74,19 +72,12 @@ private:
     struct Queue;
     struct Picture;
 
-    /// Draws what is queued out of turn: the window's pixels are then no longer the picture shown.
-    void Flush();
-    /// Draws what is queued, within `damage` only when there is one.
-    void Submit(const std::optional<Rect>& damage);
-    /// Draws the damage into the canvas, and the canvas into the window.
-    void SubmitThroughCanvas(const Rect& damage, Vec2 size);
+    /// Draws what is queued. Out of turn, the window's pixels are then no longer the picture shown.
+    void Flush(bool inTurn = false);
 
     std::unique_ptr<SDL_Renderer, void (*)(SDL_Renderer*)> _renderer;
     std::unique_ptr<Queue> _queue;
     std::unique_ptr<Picture> _shown;
-    /// The picture shown, kept so that a small change need not draw the rest again.
-    std::unique_ptr<SDL_Texture, void (*)(SDL_Texture*)> _canvas;
-    Vec2 _canvasSize;
     std::unique_ptr<SpriteCache> _sprites;
     std::unique_ptr<GlyphAtlas> _glyphs;
     std::vector<Rect> _clips;
