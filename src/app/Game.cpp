@@ -56,8 +56,8 @@ void Game::StartPlatform() {
         platform.RelayHostHasLeft = [this](DisconnectCause cause) { return _relay->HostHasLeft(cause); };
     }
     _platform = std::make_unique<DesktopPlatform>(platform);
-    EveryFrame(
-        _polling, [this] { _platform->Poll(); }, Phase::Completions);
+    Poll(
+        _polling, [this] { _platform->Poll(); }, Phase::Completions, [this] { return _platform->IsBusy(); });
 }
 
 std::unique_ptr<Server> Game::StartLocalServer() {

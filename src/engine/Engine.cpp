@@ -1,5 +1,6 @@
 #include "engine/Engine.hpp"
 
+#include <algorithm>
 #include <stdexcept>
 
 #include "engine/assets/Assets.hpp"
@@ -104,6 +105,13 @@ void Engine::RunFrame(double realSeconds) {
 
     loop.FinishDestruction();
     _scheduler.Run(Phase::FrameEnd, _clock);
+}
+
+double Engine::SecondsToNextFrame() const {
+    const Parts& parts = *_parts;
+    if (!parts.input.IsStill() || parts.scenes.HasChanges() || !parts.physics.IsEmpty() || parts.loop.NeedsFrames())
+        return 0;
+    return std::max(_scheduler.DueAt(_clock) - _clock.Now(TimeBase::Real), 0.0);
 }
 
 void Engine::Draw(Painter& painter) {

@@ -38,6 +38,13 @@ public:
     /// Draws the present state, changing nothing that the game can see.
     void Draw(Painter& painter);
 
+    /// How long the engine could sleep before it needs another frame, in seconds of real time: none while something
+    /// moves or input is held, and forever when it waits for input alone.
+    double SecondsToNextFrame() const;
+
+    /// Time slept through, which the next frame covers.
+    void Rest(double seconds) { _clock.Rest(seconds); }
+
     /// The project-wide container: the engine's parts, and whatever the game binds.
     Container& Services() { return _services; }
 

@@ -81,6 +81,10 @@ void DesktopPlatform::Poll() {
     _services->Notifications.Poll();
 }
 
+bool DesktopPlatform::IsBusy() const {
+    return _services->Http.IsBusy() || _services->Rooms.IsBusy();
+}
+
 void DesktopPlatform::EndFrame() {
     _services->Preferences.Commit();
     _services->Notifications.Commit();

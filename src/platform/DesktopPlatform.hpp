@@ -48,6 +48,8 @@ public:
 
     /// At the start of each frame: calls back for what has come in.
     void Poll();
+    /// Whether something is under way that `Poll` should look at on every frame.
+    bool IsBusy() const;
 
     /// At the end of each frame: commits what it has saved.
     void EndFrame();

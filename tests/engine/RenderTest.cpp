@@ -132,6 +132,31 @@ TEST_F(PainterTest, WhatLiesBehindAnOpaqueBandShowsEverywhereElse) {
     }
 }
 
+TEST_F(PainterTest, APictureAlreadyShownIsNotDrawnAgain) {
+    const TextLayout words("Still", {.Size = 30});
+    const auto draw = [&](Color color) {
+        painter.Clear(Blue);
+        Mesh mesh;
+        mesh.AddRect({{20, 20}, {80, 80}}, color);
+        painter.Draw(YUp, mesh);
+        DrawText(painter, YUp, words, {{100, 100}, {200, 150}});
+    };
+    const auto frame = [&](Color color) {
+        draw(color);
+        return window.Present();
+    };
+    EXPECT_TRUE(frame(Red));
+    EXPECT_FALSE(frame(Red));
+    EXPECT_TRUE(frame(Red.WithAlpha(0.99F)));
+    EXPECT_FALSE(frame(Red.WithAlpha(0.99F)));
+    Paint([&] { draw(Green); });  // A picture made in a texture leaves the window's alone.
+    EXPECT_FALSE(frame(Red.WithAlpha(0.99F)));
+    painter.ForgetPicture();  // As when the window is uncovered.
+    EXPECT_TRUE(frame(Red.WithAlpha(0.99F)));
+    EXPECT_FALSE(frame(Red.WithAlpha(0.99F)));
+    EXPECT_TRUE(window.Present());  // Nothing at all is a picture of its own.
+}
+
 TEST_F(PainterTest, MaterialsGreyAndOutline) {
     const auto sprite = Sprite::FromImage({Side, Side, Green});
     const Material grey(MaterialEffect::Grey);

@@ -1,3 +1,5 @@
+#include <limits>
+
 #include "engine/time/DateTime.hpp"
 #include "engine/time/Routine.hpp"
 #include "engine/tween/Tween.hpp"
@@ -82,6 +84,58 @@ TEST_F(TimeTest, TweensLoopYoyoAndAreKilledByTarget) {
     Frames(900);
     EXPECT_NEAR(node.Position.x, 60, 0.01);
     EXPECT_EQ(completed, 10);
+}
+
+Routine Waits(std::string& log) {
+    co_await Seconds(1.5F);
+    log += 'r';
+    co_await NextFrameWithin(10);
+    log += 'n';
+}
+
+TEST_F(TimeTest, AStillEngineSleepsUntilTheFirstThingDueAndTheSleepCounts) {
+    Engine& engine = Engine::Current();
+    const auto sleep = [&] {
+        const double seconds = engine.SecondsToNextFrame();
+        engine.Rest(seconds);
+        engine.RunFrame(0);
+        return seconds;
+    };
+    constexpr double Never = std::numeric_limits<double>::infinity();
+    Frames();
+    EXPECT_EQ(engine.SecondsToNextFrame(), Never);
+
+    Owner owner;
+    std::string log;
+    Poll(
+        owner, [] {}, Phase::Frame);
+    SecondsTimer(owner, 4, [&] { log += 't'; });
+    SecondsTimerNoTimeScale(owner, 5, [&] { log += 'u'; });
+    Tween(owner, 0.5F, [&](float) { log += 'w'; }).SetDelay(2);
+    StartRoutine(owner, Waits(log));
+    EXPECT_NEAR(sleep(), 1.5, 1e-4);
+    EXPECT_EQ(log, "r");
+    EXPECT_NEAR(sleep(), 0.5, 1e-4);  // The routine counts its own time, and the tween's delay is the sooner.
+    EXPECT_EQ(log, "rwn");
+    EXPECT_EQ(engine.SecondsToNextFrame(), 0);  // A moving tween needs every frame.
+    Frames(30);
+    log.clear();
+
+    // In a pause only the real timer is due. A frame that moves nothing may come before it, and sleeps on.
+    Time::SetScale(0);
+    EXPECT_NEAR(engine.SecondsToNextFrame(), 2.5, 0.02);
+    engine.Rest(1);
+    engine.RunFrame(0);
+    EXPECT_NEAR(sleep(), 1.5, 0.02);
+    EXPECT_EQ(log, "u");
+    EXPECT_EQ(engine.SecondsToNextFrame(), Never);
+    Time::SetScale(1);
+    EXPECT_NEAR(sleep(), 1.5, 0.02);
+    EXPECT_EQ(log, "ut");
+    EXPECT_EQ(engine.SecondsToNextFrame(), Never);
+
+    EveryFrame(owner, [] {});
+    EXPECT_EQ(engine.SecondsToNextFrame(), 0);
 }
 
 TEST(DateTimeTest, ReadsWhatItWritesAndNothingElse) {

@@ -1,11 +1,16 @@
 #include "bench/ChildProcess.hpp"
 
+#include <array>
+#include <chrono>
 #include <csignal>
 #include <filesystem>
+#include <fstream>
+#include <sstream>
 #include <utility>
 
 #include <fcntl.h>
 #include <fmt/format.h>
+#include <poll.h>
 #include <spawn.h>
 #include <sys/resource.h>
 #include <sys/wait.h>
@@ -64,6 +69,29 @@ double ChildProcess::Finish() {
     wait4(std::exchange(_id, 0), &status, 0, &usage);
     if (status != 0) throw std::runtime_error(_name + " failed");
     return double(usage.ru_maxrss) / 1024;
+}
+
+void ChildProcess::Ignore(double seconds) {
+    const auto end = std::chrono::steady_clock::now() + std::chrono::duration<double>(seconds);
+    for (auto now = std::chrono::steady_clock::now(); now < end; now = std::chrono::steady_clock::now()) {
+        pollfd output{.fd = fileno(_output), .events = POLLIN};
+        const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(end - now).count();
+        std::array<char, 4096> text{};
+        if (poll(&output, 1, int(left) + 1) > 0 && read(output.fd, text.data(), text.size()) <= 0) return;
+    }
+}
+
+double ChildProcess::CpuSeconds() const {
+    std::ifstream stat(fmt::format("/proc/{}/stat", _id));
+    std::string line;
+    std::getline(stat, line);
+    // The name in brackets may hold spaces; user and system time are the 12th and 13th fields after it.
+    std::istringstream fields(line.substr(line.rfind(')') + 2));
+    std::string field;
+    for (int i = 0; i < 11; ++i) fields >> field;
+    double user = 0, system = 0;
+    fields >> user >> system;
+    return (user + system) / double(sysconf(_SC_CLK_TCK));
 }
 
 }  // namespace velorun

@@ -25,6 +25,11 @@ public:
     /// Waits for the end, and gives the most memory that it held, in megabytes. Throws when it failed.
     double Finish();
 
+    /// Lets it run for so long, and throws away what it writes meanwhile.
+    void Ignore(double seconds);
+    /// The processor time that all its threads have taken so far.
+    double CpuSeconds() const;
+
 private:
     std::string _name;
     pid_t _id = 0;

@@ -20,6 +20,9 @@ Figures MeasureRace();
 Figures MeasureWaits();
 /// `first_frame_vs_blank`, of the real game beside this program, and `blank_memory_mb`.
 Figures MeasureLaunch();
+/// `idle_home_cpu_percent`, of the real game left alone on its home page, and `race_cpu_percent`, of a race driven in
+/// real time: the processor time of all threads over the wall time, in percent of one core.
+Figures MeasureCpu();
 /// `peak_memory_mb`, over the tour, which includes a race in each place.
 Figures MeasurePeakMemory();
 /// `memory_growth_races_percent`, from the 10th race to the 100th.

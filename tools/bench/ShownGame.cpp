@@ -38,6 +38,7 @@ void ShownGame::Draw() {
 }
 
 void ShownGame::DrawBlank() {
+    _window.Painter().ForgetPicture();
     _window.Painter().Clear(Color::Black);
     _window.Present();
 }

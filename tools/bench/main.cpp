@@ -18,6 +18,7 @@ namespace {
 
 const std::map<std::string, Figures (*)()> Measurements{
     {"race", MeasureRace},
+    {"cpu", MeasureCpu},
     {"waits", MeasureWaits},
     {"launch", MeasureLaunch},
     {"relay",
@@ -56,7 +57,7 @@ Figures MeasureAll() {
     double load = 0;
     getloadavg(&load, 1);
     Figures figures{{"load_average_before", load}};
-    for (const char* timed : {"race", "waits", "launch", "relay"}) MeasureApart({timed}, figures);
+    for (const char* timed : {"race", "cpu", "waits", "launch", "relay"}) MeasureApart({timed}, figures);
     MeasureApart({"peak", "races", "endless"}, figures);
 
     const auto value = [&](std::string_view name) { return std::ranges::find(figures, name, &Figure::Name)->Value; };

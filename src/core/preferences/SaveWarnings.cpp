@@ -29,6 +29,8 @@ class SaveWarnings final : public Component {
         }
     }
 
+    bool NeedsFrames() const override { return false; }
+
     const char* FailureMessage() const {
         if (!_store->IsSaveUnreadable()) return "save_failed_message";
         return _store->RestoredFromBackup() ? "save_unreadable_restored" : "save_unreadable_message";

@@ -76,9 +76,13 @@ namespace InputExtensions {
 namespace {
 
 Subscription Watch(Owner& owner, Key key, bool (Input::*test)(Key) const, Action action) {
-    return EveryFrame(owner, [input = Inject<Input>(), key, test, action = std::move(action)] {
-        if (action && ((*input).*test)(key)) action();
-    });
+    // Holding a key keeps the frames coming.
+    return Poll(
+        owner,
+        [input = Inject<Input>(), key, test, action = std::move(action)] {
+            if (action && ((*input).*test)(key)) action();
+        },
+        Phase::Frame);
 }
 
 }  // namespace

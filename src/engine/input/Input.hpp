@@ -84,6 +84,12 @@ public:
     std::optional<Vec2> MousePosition() const { return _mouse; }
     Vec2 Wheel() const { return _wheel; }
 
+    /// Nothing waits to be taken, and nothing is held or has just changed.
+    bool IsStill() const {
+        return _queue.empty() && _held.none() && _changed.none() && _touches.empty() && _typed.empty() &&
+               _wheel == Vec2{};
+    }
+
     /// The field that typing goes to.
     Handle<Owner> TextFocus;
 

@@ -51,6 +51,9 @@ public:
     /// Puts every body's node this share of the way from its last pose to its present one.
     void Interpolate(float share);
 
+    /// Whether anything is simulated, or waits to be.
+    bool IsEmpty() const { return _bodies.empty() && _waitingColliders.empty() && _waitingJoints.empty(); }
+
     /// The wall-clock time spent inside the solver so far.
     double SolverSeconds() const { return _solverSeconds; }
 

@@ -1,5 +1,6 @@
 #include "engine/render/Painter.hpp"
 
+#include <cstring>
 #include <optional>
 #include <ranges>
 #include <span>
@@ -65,6 +66,58 @@ struct Painter::Queue {
         }
     }
 
+    std::optional<Pixel> Cleared;
+    std::vector<Batch> Batches;
+    std::vector<SDL_Vertex> Vertices;
+    std::vector<int> Indices;
+};
+
+/// What a window shows: enough to tell whether the next frame would look the same.
+struct Painter::Picture {
+    struct Batch {
+        uint64_t Source = 0;
+        bool Solid = false;
+        Rect Clip;
+        int VertexCount = 0;
+        int IndexCount = 0;
+
+        bool operator==(const Batch&) const = default;
+    };
+
+    /// Whether the queue would draw this picture, with the same pixels in each texture.
+    bool Matches(const Queue& queue, Vec2 size) const {
+        return IsShown && size == Size && queue.Cleared == Cleared && queue.Indices == Indices &&
+               queue.Vertices.size() == Vertices.size() &&
+               std::equal(queue.Batches.begin(), queue.Batches.end(), Batches.begin(), Batches.end(),
+                          [](const Queue::Batch& batch, const Batch& shown) {
+                              return Of(batch) == shown && (!batch.Source || !batch.Source->HasChanges());
+                          }) &&
+               std::memcmp(queue.Vertices.data(), Vertices.data(), Vertices.size() * sizeof(SDL_Vertex)) == 0;
+    }
+
+    /// Takes the queue's place, and leaves it empty.
+    void Take(Queue& queue, Vec2 size) {
+        IsShown = true;
+        Size = size;
+        Cleared = std::exchange(queue.Cleared, std::nullopt);
+        Batches.clear();
+        for (const Queue::Batch& batch : queue.Batches) Batches.push_back(Of(batch));
+        std::swap(Vertices, queue.Vertices);
+        std::swap(Indices, queue.Indices);
+        queue.Batches.clear();
+        queue.Vertices.clear();
+        queue.Indices.clear();
+    }
+
+    static Batch Of(const Queue::Batch& batch) {
+        return {batch.Source ? batch.Source->Serial() : 0, batch.Solid, batch.Clip, batch.VertexCount,
+                batch.IndexCount};
+    }
+
+    /// False once the window's pixels are no longer these.
+    bool IsShown = false;
+    Vec2 Size;
+    std::optional<Pixel> Cleared;
     std::vector<Batch> Batches;
     std::vector<SDL_Vertex> Vertices;
     std::vector<int> Indices;
@@ -73,6 +126,7 @@ struct Painter::Queue {
 Painter::Painter(SDL_Window* window, bool vsync)
     : _renderer(CreateRenderer(window, vsync), SDL_DestroyRenderer),
       _queue(std::make_unique<Queue>()),
+      _shown(std::make_unique<Picture>()),
       _sprites(std::make_unique<SpriteCache>()),
       _glyphs(std::make_unique<GlyphAtlas>()),
       _clips{{{}, Size()}} {}
@@ -86,11 +140,12 @@ Vec2 Painter::Size() const {
 }
 
 void Painter::Clear(Color color) {
-    Flush();
+    // What the clear covers need not be drawn at all.
+    _queue->Batches.clear();
+    _queue->Vertices.clear();
+    _queue->Indices.clear();
+    _queue->Cleared = Pixel::From(color);
     _clips.front() = {{}, Size()};
-    const Pixel pixel = Pixel::From(color);
-    SDL_SetRenderDrawColor(_renderer.get(), pixel.r, pixel.g, pixel.b, pixel.a);
-    SDL_RenderClear(_renderer.get());
 }
 
 void Painter::Draw(const Transform& toPixels, const Mesh& mesh, Blend blend) {
@@ -100,7 +155,7 @@ void Painter::Draw(const Transform& toPixels, const Mesh& mesh, Blend blend) {
 void Painter::Draw(const Transform& toPixels, const Mesh& mesh, const std::shared_ptr<Texture>& texture, Blend blend,
                    bool solid) {
     if (mesh.Indices.empty()) return;
-    auto& [batches, vertices, indices] = *_queue;
+    auto& [cleared, batches, vertices, indices] = *_queue;
     const size_t firstVertex = vertices.size();
     const Vec2 start = toPixels.Point(mesh.Vertices.front().position);
     Rect bounds{start, start};
@@ -144,11 +199,20 @@ Rect Painter::Clip() const {
     return _clips.back();
 }
 
-void Painter::Flush() {
+void Painter::Flush(bool inTurn) {
     SDL_Renderer* renderer = _renderer.get();
     const SDL_BlendMode premultiplied = PremultipliedBlend();
-    auto& [batches, vertices, indices] = *_queue;
-    _queue->HideBehindWalls(_clips.front().max.y);
+    auto& [cleared, batches, vertices, indices] = *_queue;
+    if (!inTurn) {
+        // A capture draws into a texture of its own, and leaves the window's pixels alone.
+        const bool intoWindow = SDL_GetRenderTarget(renderer) == nullptr;
+        if (intoWindow && (cleared || !batches.empty())) ForgetPicture();
+        _queue->HideBehindWalls(_clips.front().max.y);
+    }
+    if (cleared) {
+        SDL_SetRenderDrawColor(renderer, cleared->r, cleared->g, cleared->b, cleared->a);
+        SDL_RenderClear(renderer);
+    }
     for (const Queue::Batch& batch : batches) {
         if (batch.Source) batch.Source->Start();
     }
@@ -165,6 +229,8 @@ void Painter::Flush() {
                            &indices[batch.FirstIndex], batch.IndexCount);
     }
     SDL_RenderSetClipRect(renderer, nullptr);
+    if (inTurn) return _shown->Take(*_queue, Size());
+    cleared.reset();
     batches.clear();
     vertices.clear();
     indices.clear();
@@ -205,13 +271,29 @@ Image Painter::ReadPixels() {
     return image;
 }
 
-void Painter::Present() {
+bool Painter::Present() {
     // Before the new pictures are made, so that they take the place of those that are let go of.
     _sprites->EndFrame(Size());
-    Flush();
-    SDL_RenderPresent(_renderer.get());
-    _clips = {{{}, Size()}};
-    _glyphs->EndFrame(Size());
+    const Vec2 size = Size();
+    _queue->HideBehindWalls(_clips.front().max.y);
+    const bool changed = !_shown->Matches(*_queue, size);
+    if (changed) {
+        Flush(true);
+        SDL_RenderPresent(_renderer.get());
+    } else {
+        _shown->Take(*_queue, size);
+    }
+    _clips = {{{}, size}};
+    _glyphs->EndFrame(size);
+    return changed;
+}
+
+void Painter::ForgetPicture() {
+    _shown->IsShown = false;
+}
+
+bool Painter::IsBusy() const {
+    return _sprites->IsBusy();
 }
 
 }  // namespace velorun

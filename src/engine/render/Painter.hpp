@@ -51,7 +51,14 @@ public:
     Image ReadPixels();
     void SavePng(const std::filesystem::path& file) { ReadPixels().SavePng(file); }
 
-    void Present();
+    /// Shows what was drawn, unless it is the picture already shown. True when it showed a new one.
+    bool Present();
+
+    /// The next `Present` shows its picture even if it is the one shown: the window's pixels were lost.
+    void ForgetPicture();
+
+    /// Whether pictures are being made for what was drawn, so that a frame soon would show them.
+    bool IsBusy() const;
 
     /// While a sprite is rasterised for a new size, the size before stands in for it. An exact painter waits instead,
     /// so that its pictures do not depend on timing. A capture is always exact.
@@ -63,11 +70,14 @@ public:
 
 private:
     struct Queue;
+    struct Picture;
 
-    void Flush();
+    /// Draws what is queued. Out of turn, the window's pixels are then no longer the picture shown.
+    void Flush(bool inTurn = false);
 
     std::unique_ptr<SDL_Renderer, void (*)(SDL_Renderer*)> _renderer;
     std::unique_ptr<Queue> _queue;
+    std::unique_ptr<Picture> _shown;
     std::unique_ptr<SpriteCache> _sprites;
     std::unique_ptr<GlyphAtlas> _glyphs;
     std::vector<Rect> _clips;

@@ -1,5 +1,6 @@
 #include "engine/render/SpriteCache.hpp"
 
+#include <algorithm>
 #include <climits>
 
 #include "engine/render/RasterLevel.hpp"
@@ -106,6 +107,11 @@ SpriteCache::Entry& SpriteCache::Make(const SpritePtr& sprite, const Key& key) {
     _bytes += texture->Bytes();
     _unstarted.push_back(texture);
     return _entries[key] = {std::move(texture), sprite};
+}
+
+bool SpriteCache::IsBusy() const {
+    return !_unstarted.empty() ||
+           std::ranges::any_of(_entries, [](const auto& entry) { return !entry.second.Pixels->IsReady(); });
 }
 
 void SpriteCache::EndFrame(Vec2 screenSize) {

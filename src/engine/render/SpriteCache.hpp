@@ -24,6 +24,9 @@ public:
 
     size_t Bytes() const { return _bytes; }
 
+    /// Whether a picture is being made.
+    bool IsBusy() const;
+
 private:
     struct Key {
         uint64_t Sprite = 0;

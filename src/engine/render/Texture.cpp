@@ -1,5 +1,6 @@
 #include "engine/render/Texture.hpp"
 
+#include <atomic>
 #include <condition_variable>
 #include <mutex>
 #include <utility>
@@ -46,14 +47,21 @@ private:
     static inline unsigned _free = MaxTurns;
 };
 
+std::atomic<uint64_t> serials = 0;
+
 }  // namespace
 
-Texture::Texture(int width, int height) : _width(width), _height(height), _handle(nullptr, SDL_DestroyTexture) {
+Texture::Texture(int width, int height)
+    : _serial(++serials), _width(width), _height(height), _handle(nullptr, SDL_DestroyTexture) {
     Write(0, 0, Image(width, height));
 }
 
 Texture::Texture(int width, int height, std::function<Image()> make)
-    : _width(width), _height(height), _make(std::move(make)), _handle(nullptr, SDL_DestroyTexture) {}
+    : _serial(++serials),
+      _width(width),
+      _height(height),
+      _make(std::move(make)),
+      _handle(nullptr, SDL_DestroyTexture) {}
 
 void Texture::Start() {
     if (!_make) return;

@@ -33,6 +33,11 @@ public:
     /// Whether drawing it would not have to wait.
     bool IsReady() const;
 
+    /// Tells it from every other texture, also from one made later in its place.
+    uint64_t Serial() const { return _serial; }
+    /// Whether it has pixels that the renderer does not have yet.
+    bool HasChanges() const { return !_handle || _make || _pending.valid() || !_patches.empty(); }
+
     /// Null until it has been drawn once.
     const Coverage* KnownCoverage() const { return _handle ? &_coverage : nullptr; }
 
@@ -48,6 +53,7 @@ private:
         Image Pixels;
     };
 
+    uint64_t _serial;
     int _width;
     int _height;
     Coverage _coverage;

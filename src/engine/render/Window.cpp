@@ -148,8 +148,8 @@ int Window::RefreshRate() const {
     return mode.refresh_rate > 0 ? mode.refresh_rate : UsualRefreshRate;
 }
 
-void Window::Present() {
-    _painter->Present();
+bool Window::Present() {
+    return _painter->Present();
 }
 
 }  // namespace velorun

@@ -59,8 +59,9 @@ public:
     /// Frames a second of the screen that the window is on; 60 when it does not say.
     int RefreshRate() const;
 
-    /// Shows what was drawn. With vsync, where the system offers it, this waits for the screen.
-    void Present();
+    /// Shows what was drawn, unless the window shows that picture already: then it is false. With vsync, where the
+    /// system offers it, showing waits for the screen.
+    bool Present();
 
 private:
     struct Video;

@@ -56,6 +56,9 @@ private:
     virtual void LateUpdate() { _hookIsIdle = true; }
     /// Before each physics step of `Clock::StepSeconds`.
     virtual void PhysicsStep() { _hookIsIdle = true; }
+    /// Whether the frame hooks must run again soon, to move something on. Hooks that only answer what input, answers
+    /// and timers change need not ask: the frames that those bring call them too.
+    virtual bool NeedsFrames() const { return true; }
 
     void FinishCreation();
     void RefreshRunning();

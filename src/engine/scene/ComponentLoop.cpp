@@ -31,6 +31,17 @@ void ComponentLoop::Call(Components& components, void (Component::*hook)()) {
     });
 }
 
+bool ComponentLoop::NeedsFrames() const {
+    if (!_unprepared.empty() || !_destroyed.empty()) return true;
+    for (const Components* list : {&_stepping, &_updating, &_late}) {
+        for (const Handle<Component>& handle : *list) {
+            const Component* component = handle.Get();
+            if (component && component->_running && component->NeedsFrames()) return true;
+        }
+    }
+    return false;
+}
+
 void ComponentLoop::FinishDestruction() {
     while (!_destroyed.empty()) {
         const auto nodes = std::exchange(_destroyed, {});

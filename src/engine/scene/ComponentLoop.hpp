@@ -18,6 +18,9 @@ public:
     void LateUpdate() { Call(_late, &Component::LateUpdate); }
     void FinishDestruction();
 
+    /// Whether a running component's hooks ask for the next frame.
+    bool NeedsFrames() const;
+
 private:
     using Components = std::vector<Handle<Component>>;
 

@@ -39,6 +39,11 @@ void SceneManager::ApplyChanges() {
     if (next != _scenes.end()) Activate(**next);
 }
 
+bool SceneManager::HasChanges() const {
+    return std::ranges::any_of(
+        _scenes, [](const auto& scene) { return scene->_unloading || (!scene->Root && scene->AllowActivation); });
+}
+
 void SceneManager::Activate(Scene& scene) {
     if (scene._replacesOthers) {
         for (const auto& other : _scenes) {

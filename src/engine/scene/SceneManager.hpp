@@ -61,6 +61,8 @@ public:
     ReactiveCommand<std::string> SceneUnloaded;
 
     void ApplyChanges();
+    /// Whether the next `ApplyChanges` has something to do.
+    bool HasChanges() const;
     /// Takes down every scene and node, telling nobody.
     void Clear();
 

@@ -1,6 +1,8 @@
 #include "engine/time/Clock.hpp"
 
 #include <algorithm>
+#include <limits>
+#include <utility>
 
 #include "engine/Engine.hpp"
 
@@ -17,13 +19,21 @@ Clock& Running() {
 }  // namespace
 
 void Clock::Advance(double realSeconds) {
-    const double gameSeconds = std::min(realSeconds, LongestGameFrame) * Scale;
-    _realDelta = float(realSeconds);
+    const double rested = std::exchange(_rested, 0);
+    const double stepped = std::min(realSeconds, LongestGameFrame) * Scale;
+    const double gameSeconds = stepped + rested * Scale;
+    _realDelta = float(realSeconds + rested);
     _gameDelta = float(gameSeconds);
-    _realTime += realSeconds;
+    _realTime += realSeconds + rested;
     _gameTime += gameSeconds;
-    _unstepped += gameSeconds;
+    _unstepped += stepped;
     ++_frame;
+}
+
+double Clock::RealTimeOf(double time, TimeBase base) const {
+    if (base == TimeBase::Real) return time;
+    if (Scale <= 0) return time <= _gameTime ? _realTime : std::numeric_limits<double>::infinity();
+    return _realTime + std::max(time - _gameTime, 0.0) / Scale;
 }
 
 bool Clock::TakeStep() {

@@ -15,6 +15,13 @@ public:
     /// Starts a frame that comes `realSeconds` after the last. A long stall costs game time only a moment.
     void Advance(double realSeconds);
 
+    /// Time that the engine slept through because nothing was due. The next frame covers it in full, in game time
+    /// too, but makes up no physics step for it: nothing moved meanwhile.
+    void Rest(double seconds) { _rested += seconds; }
+
+    /// The moment of real time at which `time` of that base comes, as things go now: never, in a pause.
+    double RealTimeOf(double time, TimeBase base) const;
+
     /// Whether another physics step is due in this frame; a true answer takes it.
     bool TakeStep();
 
@@ -31,6 +38,7 @@ private:
     double _gameTime = 0;
     double _realTime = 0;
     double _unstepped = 0;
+    double _rested = 0;
     float _gameDelta = 0;
     float _realDelta = 0;
     std::int64_t _frame = 0;

@@ -12,6 +12,8 @@ class RoutineTask final : public Task {
 public:
     explicit RoutineTask(Routine routine) : _routine(std::move(routine)) {}
 
+    double DueAt(const Clock& clock) const override { return _routine.DueAt(clock); }
+
     void Run(const Clock&) override {
         const RoutineTask* outer = std::exchange(Running, this);
         const bool finished = _routine.Advance();
@@ -49,12 +51,24 @@ bool Routine::Advance() {
     return _frame.done() && !IsCancelled();
 }
 
+double Routine::DueAt(const Clock& clock) const {
+    const auto& dueAt = _frame.promise().dueAt;
+    return dueAt ? dueAt(clock) : 0;
+}
+
 Wait NextFrame() {
     return {[] { return true; }, false};
 }
 
+Wait NextFrameWithin(float seconds) {
+    const Deadline deadline(seconds, TimeBase::Game);
+    return {[] { return true; }, false, [deadline](const Clock& clock) { return deadline.DueAt(clock); }};
+}
+
 Wait Seconds(float seconds, TimeBase base) {
-    return {[deadline = Deadline(seconds, base)] { return deadline.HasPassed(Engine::Current().GetClock()); }, false};
+    const Deadline deadline(seconds, base);
+    return {[deadline] { return deadline.HasPassed(Engine::Current().GetClock()); }, false,
+            [deadline](const Clock& clock) { return deadline.DueAt(clock); }};
 }
 
 Wait Until(std::function<bool()> condition) {

@@ -1,5 +1,8 @@
 #include "engine/time/Scheduler.hpp"
 
+#include <algorithm>
+#include <limits>
+
 #include "engine/Engine.hpp"
 
 namespace velorun {
@@ -16,6 +19,16 @@ void Scheduler::Run(Phase phase, const Clock& clock) {
         if (!entries[i].task->HasEnded()) entries[i].task->Run(clock);
     }
     std::erase_if(entries, [](const Entry& entry) { return entry.task->HasEnded(); });
+}
+
+double Scheduler::DueAt(const Clock& clock) const {
+    double due = std::numeric_limits<double>::infinity();
+    for (const auto& entries : _phases) {
+        for (const Entry& entry : entries) {
+            if (!entry.task->HasEnded()) due = std::min(due, entry.task->DueAt(clock));
+        }
+    }
+    return due;
 }
 
 Subscription StartTask(Owner& owner, Phase phase, std::shared_ptr<Task> task) {

@@ -24,6 +24,11 @@ enum class Phase {
 class Task : public Job {
 public:
     virtual void Run(const Clock& clock) = 0;
+
+    /// The moment of real time by which it needs another frame: one already past asks for the next frame at once, and
+    /// infinity for none, as it waits for what comes with frames that something else brings (input, an answer).
+    /// The engine sleeps until the earliest, when nothing moves.
+    virtual double DueAt(const Clock& /*clock*/) const { return 0; }
 };
 
 /// Runs tasks in the order in which they were started. A task first runs in the frame after the one that started it.
@@ -31,6 +36,9 @@ class Scheduler {
 public:
     Subscription Start(Owner& owner, Phase phase, std::shared_ptr<Task> task, const Clock& clock);
     void Run(Phase phase, const Clock& clock);
+
+    /// The earliest moment at which a task is due.
+    double DueAt(const Clock& clock) const;
 
 private:
     struct Entry {

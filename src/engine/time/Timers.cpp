@@ -1,6 +1,7 @@
 #include "engine/time/Timers.hpp"
 
 #include <algorithm>
+#include <limits>
 
 #include "engine/Engine.hpp"
 
@@ -11,36 +12,44 @@ namespace {
 constexpr double RoundingSeconds = 1e-5;
 constexpr float ShortestInterval = 1e-3F;
 
-/// A task made of a function that is handed the task itself, to end it.
-template <class Body>
+/// Asks for the next frame at once.
+constexpr auto EachFrame = [](const Clock&) { return 0.0; };
+
+/// A task made of a function that is handed the task itself, to end it, and of one that says when it is due.
+template <class Body, class Due>
 class FunctionTask final : public Task {
 public:
-    explicit FunctionTask(Body body) : _body(std::move(body)) {}
+    FunctionTask(Body body, Due due) : _body(std::move(body)), _due(std::move(due)) {}
 
     void Run(const Clock& clock) override { _body(*this, clock); }
+    double DueAt(const Clock& clock) const override { return _due(clock); }
 
 private:
     Body _body;
+    Due _due;
 };
 
-template <class Body>
-Subscription Schedule(Owner& owner, Phase phase, Body body) {
-    return StartTask(owner, phase, std::make_shared<FunctionTask<Body>>(std::move(body)));
+template <class Body, class Due = decltype(EachFrame)>
+Subscription Schedule(Owner& owner, Phase phase, Body body, Due due = EachFrame) {
+    return StartTask(owner, phase, std::make_shared<FunctionTask<Body, Due>>(std::move(body), std::move(due)));
 }
 
-template <class Condition>
-Subscription Once(Owner& owner, Phase phase, Condition isDue, Action action) {
-    return Schedule(owner, phase,
-                    [isDue = std::move(isDue), action = std::move(action)](Task& task, const Clock& clock) mutable {
-                        if (!isDue(clock)) return;
-                        task.End();
-                        if (action) action();
-                    });
+template <class Condition, class Due = decltype(EachFrame)>
+Subscription Once(Owner& owner, Phase phase, Condition isDue, Action action, Due due = EachFrame) {
+    return Schedule(
+        owner, phase,
+        [isDue = std::move(isDue), action = std::move(action)](Task& task, const Clock& clock) mutable {
+            if (!isDue(clock)) return;
+            task.End();
+            if (action) action();
+        },
+        std::move(due));
 }
 
 Subscription OnceAt(Owner& owner, Deadline deadline, Action action) {
     return Once(
-        owner, Phase::Frame, [deadline](const Clock& clock) { return deadline.HasPassed(clock); }, std::move(action));
+        owner, Phase::Frame, [deadline](const Clock& clock) { return deadline.HasPassed(clock); }, std::move(action),
+        [deadline](const Clock& clock) { return deadline.DueAt(clock); });
 }
 
 }  // namespace
@@ -50,6 +59,10 @@ Deadline::Deadline(float seconds, TimeBase base)
 
 bool Deadline::HasPassed(const Clock& clock) const {
     return clock.Now(_base) >= _due - RoundingSeconds;
+}
+
+double Deadline::DueAt(const Clock& clock) const {
+    return clock.RealTimeOf(_due - RoundingSeconds, _base);
 }
 
 inline namespace TimerExtensions {
@@ -64,15 +77,25 @@ Subscription SecondsTimerNoTimeScale(Owner& owner, float seconds, Action action)
 
 Subscription Interval(Owner& owner, float seconds, Action action, TimeBase base) {
     const float period = std::max(seconds, ShortestInterval);
+    const auto next = std::make_shared<Deadline>(period, base);
     return Schedule(
         owner, Phase::Frame,
-        [period, next = Deadline(period, base), action = std::move(action)](Task& task, const Clock& clock) mutable {
-            for (; !task.HasEnded() && next.HasPassed(clock); next.Postpone(period)) action();
-        });
+        [period, next, action = std::move(action)](Task& task, const Clock& clock) {
+            for (; !task.HasEnded() && next->HasPassed(clock); next->Postpone(period)) action();
+        },
+        [next](const Clock& clock) { return next->DueAt(clock); });
 }
 
 Subscription EveryFrame(Owner& owner, Action action, Phase phase) {
     return Schedule(owner, phase, [action = std::move(action)](Task&, const Clock&) { action(); });
+}
+
+Subscription Poll(Owner& owner, Action action, Phase phase, std::function<bool()> busy) {
+    return Schedule(
+        owner, phase, [action = std::move(action)](Task&, const Clock&) { action(); },
+        [busy = std::move(busy)](const Clock&) {
+            return busy && busy() ? 0 : std::numeric_limits<double>::infinity();
+        });
 }
 
 Subscription EveryFrames(Owner& owner, int frames, Action action) {

@@ -20,6 +20,9 @@ Subscription SecondsTimerNoTimeScale(Owner& owner, float seconds, Action action)
 Subscription Interval(Owner& owner, float seconds, Action action, TimeBase base = TimeBase::Game);
 
 Subscription EveryFrame(Owner& owner, Action action, Phase phase = Phase::Frame);
+/// On every frame that runs, asking for none: for work that answers what input, answers and timers bring, which come
+/// with frames of their own. While `busy` holds, it asks for every frame.
+Subscription Poll(Owner& owner, Action action, Phase phase, std::function<bool()> busy = {});
 Subscription EveryFrames(Owner& owner, int frames, Action action);
 Subscription AfterFrames(Owner& owner, int frames, Action action);
 Subscription OnNextFrame(Owner& owner, Action action, Phase phase = Phase::Frame);
@@ -35,6 +38,8 @@ public:
     Deadline(float seconds, TimeBase base);
 
     bool HasPassed(const Clock& clock) const;
+    /// When it passes, in real time.
+    double DueAt(const Clock& clock) const;
     void Postpone(float seconds) { _due += seconds; }
 
 private:

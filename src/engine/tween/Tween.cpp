@@ -25,6 +25,10 @@ public:
         if (listener && onComplete) onComplete();
     }
 
+    double DueAt(const Clock& clock) const override {
+        return _elapsed < delay ? clock.RealTimeOf(clock.Now(base) + delay - _elapsed, base) : 0;
+    }
+
     Ease ease = Ease::OutQuad;
     float delay = 0;
     int loops = 1;

@@ -63,7 +63,7 @@ bool AllowsInteraction(const Node& node) {
 }
 
 void EventSystem::Setup() {
-    EveryFrame(
+    Poll(
         *this, [this] { Dispatch(); }, Phase::Input);
 }
 

@@ -30,6 +30,7 @@ private:
     void Read(const Attributes& attributes) override;
     void Prepare() override { Focus(); }
     void Update() override;
+    bool NeedsFrames() const override { return false; }
 
     void Focus();
     void Insert(std::u32string_view characters);

@@ -119,6 +119,10 @@ void ScrollView::OnWheel(Vec2 notches) {
     if (!_dragging) ScrollTo(_destination.value_or(Offset()) + step * UnitsPerNotch);
 }
 
+bool ScrollView::NeedsFrames() const {
+    return _dragging || _destination || _velocity != Vec2{} || Clamped(Offset()) != Offset();
+}
+
 void ScrollView::Update() {
     const float seconds = Time::RealDelta();
     if (seconds <= 0) return;

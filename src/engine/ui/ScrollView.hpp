@@ -42,6 +42,7 @@ public:
 private:
     void Read(const Attributes& attributes) override;
     void Update() override;
+    bool NeedsFrames() const override;
     Vec2 MeasureContent(Vec2 limit) override;
     bool ArrangeChildren(const Rect& area) override;
 

@@ -5,6 +5,7 @@
 
 #include "engine/Engine.hpp"
 #include "engine/base/Log.hpp"
+#include "engine/render/Painter.hpp"
 #include "engine/render/Window.hpp"
 #include "engine/window/WindowEvents.hpp"
 
@@ -14,6 +15,9 @@ namespace {
 
 using WallClock = std::chrono::steady_clock;
 using Duration = std::chrono::duration<double>;
+
+/// What only the outside world's clock brings, such as a reminder or midnight, is looked for this often at least.
+constexpr double LongestSleep = 1;
 
 /// Keeps frames evenly spaced, whether or not presenting waits for the screen.
 class Pacer {
@@ -37,6 +41,14 @@ public:
         return seconds;
     }
 
+    /// Sleeps until `wait` returns, and starts pacing again from then. Gives the seconds slept.
+    double Rest(const std::function<double()>& wait) {
+        const double rested = wait();
+        _last = _due = WallClock::now();
+        _owed = 0;
+        return rested;
+    }
+
 private:
     // Shares of a frame.
     static constexpr double WorthSleeping = 0.15;
@@ -56,12 +68,23 @@ void RunMainLoop(Window& window, Engine& engine, const std::function<void(double
     for (double seconds = 0; events.Pump();) {
         runFrame(seconds);
         if (input.WasPressed(Key::F11)) window.SetFullscreen(!window.IsFullscreen());
+        // A picture that moved is likely to move on, and pictures being made are shown as soon as they are ready.
+        bool moving = window.Painter().IsBusy();
         if (!events.IsMinimised()) {
             engine.Draw(window.Painter());
-            window.Present();
+            moving = window.Present() || moving;
         }
         if (Time::Frame() == 1) Log::Debug("the first picture is shown");
-        seconds = pacer.Next(1.0 / std::max(window.RefreshRate(), engine.TargetFrameRate));
+
+        // A still picture waits for whatever is due next, and input ends the wait at once.
+        const double period = 1.0 / std::max(window.RefreshRate(), engine.TargetFrameRate);
+        const double idle = moving ? 0 : std::min(engine.SecondsToNextFrame(), LongestSleep);
+        if (idle > period) {
+            engine.Rest(pacer.Rest([&] { return events.Wait(idle); }));
+            seconds = 0;
+        } else {
+            seconds = pacer.Next(period);
+        }
     }
 }
 

@@ -1,10 +1,12 @@
 #include "engine/window/WindowEvents.hpp"
 
+#include <cmath>
 #include <limits>
 
 #include <SDL.h>
 
 #include "engine/Display.hpp"
+#include "engine/render/Painter.hpp"
 #include "engine/render/Window.hpp"
 
 namespace velorun {
@@ -53,6 +55,18 @@ bool WindowEvents::Pump() {
     return true;
 }
 
+double WindowEvents::Wait(double seconds) const {
+    const Uint64 start = SDL_GetPerformanceCounter();
+    // Waking early would only bring a frame with nothing due, and then a wait of a whole frame.
+    const double milliseconds = std::ceil(seconds * 1000);
+    if (milliseconds >= std::numeric_limits<int>::max()) {
+        SDL_WaitEvent(nullptr);
+    } else {
+        SDL_WaitEventTimeout(nullptr, int(milliseconds));
+    }
+    return double(SDL_GetPerformanceCounter() - start) / double(SDL_GetPerformanceFrequency());
+}
+
 void WindowEvents::Take(const SDL_Event& event) {
     // A finger is also reported as a mouse, and counts only once.
     const bool leftButton = event.button.which != SDL_TOUCH_MOUSEID && event.button.button == SDL_BUTTON_LEFT;
@@ -89,6 +103,7 @@ void WindowEvents::TakeKey(const SDL_Event& event) {
 
 void WindowEvents::TakeWindowChange(int change) {
     switch (change) {
+        case SDL_WINDOWEVENT_EXPOSED: return _window.Painter().ForgetPicture();
         case SDL_WINDOWEVENT_LEAVE: return _input.Push(Input::HoverEvent{});
         case SDL_WINDOWEVENT_FOCUS_LOST:
             // The button may come up over another program, and this window would never hear of it.

@@ -19,6 +19,9 @@ public:
     /// Minimised, or hidden in some other way.
     bool IsMinimised() const { return _minimised; }
 
+    /// Sleeps until an event comes, or for so long at most. Gives the seconds slept.
+    double Wait(double seconds) const;
+
 private:
     void Take(const SDL_Event& event);
     void TakeKey(const SDL_Event& event);

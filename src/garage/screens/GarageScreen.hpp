@@ -37,6 +37,7 @@ public:
 private:
     void Prepare() override;
     void Update() override;
+    bool NeedsFrames() const override { return false; }
 
     std::vector<const CarConfig*> ListCars() const;
     void ScaleContent() const;

@@ -24,6 +24,7 @@ public:
 
 private:
     void Update() override { Fit(); }
+    bool NeedsFrames() const override { return false; }
     void Create(const CarConfig& config);
     void Fit() const;
 

@@ -35,6 +35,8 @@ class ReadableLabel final : public Component {
         if (_height.mode == Length::Mode::Units) Ui().SetHeight(_height.value * size / _size);
     }
 
+    bool NeedsFrames() const override { return false; }
+
     Label* _label = nullptr;
     float _largest = 0;
     bool _hides = false;

@@ -31,6 +31,8 @@ class SafeAreaAdjuster final : public Component {
                       area.Width(), area.Height());
     }
 
+    bool NeedsFrames() const override { return false; }
+
     Inject<Display> _display;
     bool _top = true;
     bool _bottom = true;

@@ -45,7 +45,8 @@ void TimerPanel::Init(DateTime endDateTime, std::string additionalText, Action o
         if (onComplete) onComplete();
     };
     show();
-    EveryFrame(*this, std::move(show));
+    // It shows whole seconds at the finest, so a still screen with a countdown wakes once a second.
+    Interval(*this, 1, std::move(show), TimeBase::Real);
 }
 
 }  // namespace velorun

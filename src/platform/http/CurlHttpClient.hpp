@@ -20,6 +20,8 @@ public:
 
     /// Moves the transfers on, and calls back for the finished ones in the order in which they were sent.
     void Poll();
+    /// Whether a request is under way.
+    bool IsBusy() const { return !_transfers.empty(); }
 
     Subscription Send(Owner& owner, HttpRequest request, Callback done) override;
 

@@ -39,6 +39,8 @@ public:
 
     /// Sends, receives and fires the events.
     void Poll();
+    /// Whether a link is open, which `Poll` has to keep up.
+    bool IsBusy() const { return _link || !_closingLinks.empty(); }
 
     void JoinRandomOrCreateRoom(const std::string& nickname, const RoomOptions& options) override;
     void Disconnect() override;

@@ -113,6 +113,8 @@ private:
     void Setup() override;
     void Prepare() override;
     void Update() override;
+    /// A show car stands still.
+    bool NeedsFrames() const override { return _mechanics != nullptr; }
     void PhysicsStep() override;
 
     void PrepareForRace();

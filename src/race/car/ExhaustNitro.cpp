@@ -33,6 +33,10 @@ void ExhaustNitro::Stop() {
     for (auto* particles : GetNode().GetAllInChildren<ParticleSystem>()) particles->Stop();
 }
 
+bool ExhaustNitro::NeedsFrames() const {
+    return _flames->IsActive();
+}
+
 void ExhaustNitro::Update() {
     if (!_flames->IsActive()) return;
     _burnTime += Time::Delta();

@@ -18,6 +18,7 @@ public:
 private:
     void Setup() override { Stop(); }
     void Update() override;
+    bool NeedsFrames() const override;
 
     Child<Node> _flames{*this, "flames"};
     float _burnTime = 0;

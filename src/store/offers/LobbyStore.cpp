@@ -70,7 +70,7 @@ Routine LobbyStore::Show(const LobbyStoreItemData* offer, std::string backdrop) 
     const int interval = _server->Data().Value()->LobbyStoreItemChangeInterval;
     // Only time on screen counts: an offer that comes once must not pass behind a race.
     for (float left = float(interval > 0 ? interval : DefaultIntervalSeconds); _shown && left > 0;) {
-        co_await NextFrame();
+        co_await NextFrameWithin(left);
         if (IsRunning()) left -= Time::Delta();
     }
 

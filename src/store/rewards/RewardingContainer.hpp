@@ -38,6 +38,7 @@ public:
 private:
     void Prepare() override;
     void Update() override;
+    bool NeedsFrames() const override { return false; }
     void OpenPack();
     /// Grants the next product that has a card of its own, and gives it.
     std::optional<Product> GrantNext();

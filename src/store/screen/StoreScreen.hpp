@@ -19,6 +19,7 @@ public:
 
 private:
     void LateUpdate() override;
+    bool NeedsFrames() const override { return false; }
 
     Child<ScrollView> _scrollRect{*this, "shelves"};
     Child<Node> _sections{*this, "sections"};

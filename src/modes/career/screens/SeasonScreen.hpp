@@ -31,6 +31,7 @@ private:
     void Prepare() override;
     void OnEnable() override { UpdateLeaderboardButton(); }
     void LateUpdate() override { UpdateMapPosition(); }
+    bool NeedsFrames() const override { return false; }
 
     void Build();
     void LayOutLevels();
