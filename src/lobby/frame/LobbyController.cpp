@@ -38,7 +38,8 @@ void LobbyController::WireTopBar() {
     bar.ProfileButton->Clicked.Subscribe(*this, [this] { OpenScreen<ProfileScreen>(); });
     bar.SettingsButton->Clicked.Subscribe(*this, [this] { OpenScreen<SettingsScreen>(); });
     // Escape is the way back, through the button: where it does not show, as on the home page, Escape does nothing.
-    EveryFrame(*this, [&bar] { TapForKey(Key::Escape, *bar.BackButton); });
+    Poll(
+        *this, [&bar] { TapForKey(Key::Escape, *bar.BackButton); }, Phase::Frame);
     bar.CoinsPanel->Clicked().Subscribe(*this, [this] { OpenScreen<StoreScreen>({StoreType::CoinStore}); });
     bar.TokensPanel->Clicked().Subscribe(*this, [this] { OpenScreen<StoreScreen>({StoreType::TokenStore}); });
     _account->Coins().Subscribe(*this, [&bar](std::int64_t coins) { bar.CoinsPanel->SetAmount(coins); });

@@ -11,7 +11,7 @@ namespace velorun {
 void PopupManager::Initialize() {
     View();
     // Before the screens and the race have their turn, so that the front popup has the keys first.
-    EveryFrame(
+    Poll(
         *this, [this] { AnswerKeys(); }, Phase::Input);
 }
 

@@ -12,9 +12,12 @@ namespace velorun {
 
 void GamePauseManager::Initialize() {
     // Also during the countdown, as going to the background does. The menu's own buttons answer Escape once it shows.
-    EveryFrame(*this, [this] {
-        if (!_isPaused.Value() && !_game->HasEnded() && _input->TakePress(Key::Escape)) Pause();
-    });
+    Poll(
+        *this,
+        [this] {
+            if (!_isPaused.Value() && !_game->HasEnded() && _input->TakePress(Key::Escape)) Pause();
+        },
+        Phase::Frame);
 }
 
 void GamePauseManager::Pause() {

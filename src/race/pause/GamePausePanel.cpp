@@ -19,7 +19,8 @@ void Connect(Slider& slider, ReactiveProperty<float>& setting) {
 
 void GamePausePanel::Prepare() {
     _backButton->Clicked.Subscribe(*this, [this] { OnBack.Execute(); });
-    EveryFrame(*this, [this] { TapForKey(Key::Escape, *_backButton); });
+    Poll(
+        *this, [this] { TapForKey(Key::Escape, *_backButton); }, Phase::Frame);
 }
 
 class CameraDistancePanel final : public GamePausePanel {

@@ -22,7 +22,8 @@ void GamePauseView::Prepare() {
     ShowGoals();
     _resumeButton->Clicked.Subscribe(*this, [this] { _pause->Resume(); });
     // Escape goes back from a settings panel through its own button, and from the menu to the race.
-    EveryFrame(*this, [this] { TapForKey(Key::Escape, *_resumeButton); });
+    Poll(
+        *this, [this] { TapForKey(Key::Escape, *_resumeButton); }, Phase::Frame);
     _exitRaceButton->Clicked.Subscribe(*this, [this] { _gameManager->ExitGame(true); });
     Wire(*_cameraButton, *_cameraDistancePanel);
     Wire(*_soundButton, *_soundPanel);
