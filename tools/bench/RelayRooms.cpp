@@ -100,7 +100,8 @@ bool AllSucceed(std::vector<Crowd>& crowds, const Task& task) {
 }
 
 bool Carries(int rooms) {
-    const auto relay = Relay::TryStart({"127.0.0.1", 0});
+    // Every client comes from loopback, as every player does through a proxy in front.
+    const auto relay = Relay::TryStart({"127.0.0.1", 0}, {.Proxy = "127.0.0.1"});
     if (!relay) return false;
     std::vector<Crowd> crowds(Threads);
     for (int client = 0; client < 2 * rooms; ++client) crowds[client % Threads].emplace_back(relay->Port());

@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <array>
 #include <cstring>
+#include <map>
+#include <mutex>
 
 #include <enet/enet.h>
 #include <fcntl.h>
@@ -39,9 +41,28 @@ bool IsPending(const ENetPeer& peer) {
     return peer.state >= ENET_PEER_STATE_CONNECTING && peer.state <= ENET_PEER_STATE_CONNECTION_SUCCEEDED;
 }
 
+/// By listening host, the address of a proxy in front, through which every player comes: it shares no bound.
+std::mutex proxiesGuard;
+std::map<const ENetHost*, in_addr_t> proxies;
+
+bool IsProxy(const ENetHost* host, in_addr_t address) {
+    const std::scoped_lock lock(proxiesGuard);
+    const auto proxy = proxies.find(host);
+    return proxy != proxies.end() && proxy->second == address;
+}
+
+void DestroyHost(ENetHost* host) {
+    {
+        const std::scoped_lock lock(proxiesGuard);
+        proxies.erase(host);
+    }
+    enet_host_destroy(host);
+}
+
 /// Keeps the handshake of a caller whose address has `MaxPendingPerAddress` under way from reaching ENet.
 int TurnAwayCrowdedCallers(ENetHost* host, ENetEvent* /*event*/) {
     if (!IsConnect(host->receivedData, host->receivedDataLength)) return 0;
+    if (IsProxy(host, host->receivedAddress.host)) return 0;
     const auto pending = std::count_if(host->peers, host->peers + host->peerCount, [&](const ENetPeer& peer) {
         return IsPending(peer) && peer.address.host == host->receivedAddress.host;
     });
@@ -55,17 +76,21 @@ ENetHost* CreateHost(const ENetAddress* address, int maxPeers) {
 
 }  // namespace
 
-RoomSocket::RoomSocket(ENetHost* host) : _host(host, enet_host_destroy) {
+RoomSocket::RoomSocket(ENetHost* host) : _host(host, DestroyHost) {
     host->maximumPacketSize = RoomProtocol::MaxReplyBytes;
     host->maximumWaitingData = MaxWaitingBytes;
     // A browser started by the game must not inherit the port.
     fcntl(host->socket, F_SETFD, FD_CLOEXEC);
 }
 
-std::optional<RoomSocket> RoomSocket::Listen(const sockaddr_in& address, int maxPeers) {
+std::optional<RoomSocket> RoomSocket::Listen(const sockaddr_in& address, int maxPeers, in_addr_t proxy) {
     const ENetAddress local = ToEnet(address);
     ENetHost* host = CreateHost(&local, maxPeers);
     if (!host) return std::nullopt;
+    if (proxy != 0) {
+        const std::scoped_lock lock(proxiesGuard);
+        proxies[host] = proxy;
+    }
     enet_socket_set_option(host->socket, ENET_SOCKOPT_RCVBUF, RelayBufferBytes);
     enet_socket_set_option(host->socket, ENET_SOCKOPT_SNDBUF, RelayBufferBytes);
     host->intercept = TurnAwayCrowdedCallers;

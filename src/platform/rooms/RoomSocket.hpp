@@ -32,8 +32,8 @@ public:
     /// their callers try again.
     static constexpr int MaxPendingPerAddress = 8;
 
-    /// None when the address cannot be bound.
-    static std::optional<RoomSocket> Listen(const sockaddr_in& address, int maxPeers);
+    /// None when the address cannot be bound. The callers from `proxy`, a proxy in front (0 for none), share no bound.
+    static std::optional<RoomSocket> Listen(const sockaddr_in& address, int maxPeers, in_addr_t proxy = 0);
     static std::optional<RoomSocket> Dial(const sockaddr_in& address, std::uint32_t version = RoomProtocol::Version);
 
     /// Does the sending and receiving that is due, and gives the next event. Never waits.

@@ -31,7 +31,7 @@ constexpr std::chrono::seconds LookupLimit{10};
 std::unique_ptr<Relay> Relay::TryStart(const Endpoint& address, RelayLimits limits) {
     const HostLookup lookup(address.Host, address.Port);
     const auto local = lookup.IsDone(LookupLimit) ? lookup.FirstIpv4() : std::nullopt;
-    auto socket = local ? RoomSocket::Listen(*local, limits.MaxClients) : std::nullopt;
+    auto socket = local ? RoomSocket::Listen(*local, limits.MaxClients, Ipv4(limits.Proxy)) : std::nullopt;
     return socket ? std::make_unique<Relay>(std::move(*socket), limits) : nullptr;
 }
 
