@@ -60,6 +60,18 @@ TEST_F(StillFrames, ACountdownLooksAtTheClockOnceASecondAndDrawsOnlyANewTime) {
     EXPECT_EQ(Drive().Text("countdown"), shown);
 }
 
+TEST_F(StillFrames, AFocusedFieldWakesToBlinkItsCaret) {
+    StartInLobby();
+    Play("tap profile\n tap rename\n wait 0.3");
+    for (int frame = 0; frame < 600 && Frame(); ++frame) {
+    }
+    // Half a blink at most, and the caret shown after it has changed.
+    const double blink = Idle();
+    EXPECT_GT(blink, 0);
+    EXPECT_LE(blink, 0.5);
+    EXPECT_TRUE(Frame(blink + 0.001));
+}
+
 }  // namespace
 
 }  // namespace velorun
