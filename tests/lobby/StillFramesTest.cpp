@@ -72,6 +72,16 @@ TEST_F(StillFrames, AFocusedFieldWakesToBlinkItsCaret) {
     EXPECT_TRUE(Frame(blink + 0.001));
 }
 
+TEST_F(StillFrames, AStillPauseMenuSleeps) {
+    Store("QXGmmTutMNoooRe", R"({"CompletedTutorials":[0,1,2,3,4,5,6]})");
+    StartInLobby();
+    Play("race Camry Miami City Level 1\n wait 5\n tap pause");
+    for (int frame = 0; frame < 600 && (Frame() || Idle() < 0.5); ++frame) {
+    }
+    EXPECT_GE(Idle(), 0.5);
+    EXPECT_FALSE(Frame());
+}
+
 }  // namespace
 
 }  // namespace velorun
