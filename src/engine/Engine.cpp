@@ -109,8 +109,9 @@ void Engine::RunFrame(double realSeconds) {
 
 double Engine::SecondsToNextFrame() const {
     const Parts& parts = *_parts;
-    if (!parts.input.IsStill() || parts.scenes.HasChanges() || !parts.physics.IsEmpty() || parts.loop.NeedsFrames())
-        return 0;
+    // Bodies move only while game time runs: a pause leaves them where they are.
+    const bool bodiesMove = !parts.physics.IsEmpty() && _clock.Scale > 0;
+    if (!parts.input.IsStill() || parts.scenes.HasChanges() || bodiesMove || parts.loop.NeedsFrames()) return 0;
     return std::max(_scheduler.DueAt(_clock) - _clock.Now(TimeBase::Real), 0.0);
 }
 

@@ -71,6 +71,21 @@ TEST_F(UiTest, ADragThatStartsOnAButtonScrollsAndDoesNotClick) {
     EXPECT_EQ(_page->GetInChildren<ScrollView>()->Offset().y, 0);
 }
 
+TEST_F(UiTest, AWheelAfterAStillStretchGlidesRatherThanJumps) {
+    BuildList();
+    Frames(60);
+    // The loop slept, and the wheel woke it: that frame covers the whole sleep.
+    Engine::Current().Rest(0.8);
+    Inject<Input>()->Push(Input::HoverEvent{Vec2{50, 150}});
+    Inject<Input>()->Push(Input::WheelEvent{{0, -3}});
+    Frames();
+    const float first = _page->GetInChildren<ScrollView>()->Offset().y;
+    EXPECT_GT(first, 0);
+    EXPECT_LT(first, 50) << "it glides over several frames";
+    Frames(60);
+    EXPECT_EQ(_page->GetInChildren<ScrollView>()->Offset().y, 100);
+}
+
 TEST_F(UiTest, AKeyPressedAndReleasedWithinAFrameIsSeenBothWays) {
     Owner owner;
     std::string seen;

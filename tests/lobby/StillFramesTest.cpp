@@ -60,6 +60,28 @@ TEST_F(StillFrames, ACountdownLooksAtTheClockOnceASecondAndDrawsOnlyANewTime) {
     EXPECT_EQ(Drive().Text("countdown"), shown);
 }
 
+TEST_F(StillFrames, AFocusedFieldWakesToBlinkItsCaret) {
+    StartInLobby();
+    Play("tap profile\n tap rename\n wait 0.3");
+    for (int frame = 0; frame < 600 && Frame(); ++frame) {
+    }
+    // Half a blink at most, and the caret shown after it has changed.
+    const double blink = Idle();
+    EXPECT_GT(blink, 0);
+    EXPECT_LE(blink, 0.5);
+    EXPECT_TRUE(Frame(blink + 0.001));
+}
+
+TEST_F(StillFrames, AStillPauseMenuSleeps) {
+    Store("QXGmmTutMNoooRe", R"({"CompletedTutorials":[0,1,2,3,4,5,6]})");
+    StartInLobby();
+    Play("race Camry Miami City Level 1\n wait 5\n tap pause");
+    for (int frame = 0; frame < 600 && (Frame() || Idle() < 0.5); ++frame) {
+    }
+    EXPECT_GE(Idle(), 0.5);
+    EXPECT_FALSE(Frame());
+}
+
 }  // namespace
 
 }  // namespace velorun

@@ -24,6 +24,8 @@ private:
     void OnDisable() override { _voice.Stop(); }
     void PhysicsStep() override;
     void LateUpdate() override { _voice.SetGain(MasterVolume); }
+    /// It follows the car, whose steps and frames come anyway while it moves.
+    bool NeedsFrames() const override { return false; }
 
     Inject<Mixer> _mixer;
     EngineCharacter _character;

@@ -33,7 +33,8 @@ void ComponentLoop::Call(Components& components, void (Component::*hook)()) {
 
 bool ComponentLoop::NeedsFrames() const {
     if (!_unprepared.empty() || !_destroyed.empty()) return true;
-    for (const Components* list : {&_stepping, &_updating, &_late}) {
+    // Physics steps come while bodies move, which asks for frames of itself.
+    for (const Components* list : {&_updating, &_late}) {
         for (const Handle<Component>& handle : *list) {
             const Component* component = handle.Get();
             if (component && component->_running && component->NeedsFrames()) return true;

@@ -1,5 +1,6 @@
 #include "engine/time/Routine.hpp"
 
+#include <limits>
 #include <utility>
 
 #include "engine/Engine.hpp"
@@ -73,6 +74,11 @@ Wait Seconds(float seconds, TimeBase base) {
 
 Wait Until(std::function<bool()> condition) {
     return {[condition = std::move(condition)] { return !IsCancelled() && condition(); }, true};
+}
+
+Wait UntilSeen(std::function<bool()> condition) {
+    return {[condition = std::move(condition)] { return !IsCancelled() && condition(); }, true,
+            [](const Clock&) { return std::numeric_limits<double>::infinity(); }};
 }
 
 Subscription StartRoutine(Owner& owner, Routine routine) {

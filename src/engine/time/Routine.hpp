@@ -81,6 +81,8 @@ Wait NextFrameWithin(float seconds);
 Wait Seconds(float seconds, TimeBase base = TimeBase::Game);
 /// Does not wait when the condition already holds.
 Wait Until(std::function<bool()> condition);
+/// As `Until`, looking only on frames that run anyway: for a condition that only input, answers and timers change.
+Wait UntilSeen(std::function<bool()> condition);
 
 /// Runs the routine now, up to its first wait, and on from there until it or its owner ends.
 Subscription StartRoutine(Owner& owner, Routine routine);

@@ -1,5 +1,6 @@
 #include "engine/tween/Tween.hpp"
 
+#include <limits>
 #include <optional>
 
 #include "engine/scene/Node.hpp"
@@ -26,7 +27,9 @@ public:
     }
 
     double DueAt(const Clock& clock) const override {
-        return _elapsed < delay ? clock.RealTimeOf(clock.Now(base) + delay - _elapsed, base) : 0;
+        if (_elapsed < delay) return clock.RealTimeOf(clock.Now(base) + delay - _elapsed, base);
+        // A tween on game time stands still in a pause.
+        return base == TimeBase::Game && clock.Scale <= 0 ? std::numeric_limits<double>::infinity() : 0;
     }
 
     Ease ease = Ease::OutQuad;

@@ -2,6 +2,7 @@
 
 #include "engine/text/Utf8.hpp"
 #include "engine/time/Clock.hpp"
+#include "engine/time/Timers.hpp"
 
 namespace velorun {
 
@@ -31,7 +32,7 @@ void InputField::SetText(std::string_view text) {
 
 void InputField::Focus() {
     _input->TextFocus = this;
-    _lastEditTime = Time::RealNow();
+    RestartBlink();
 }
 
 void InputField::OnPointerDown(const PointerEvent& event) {
@@ -73,12 +74,20 @@ void InputField::Edit(Key key) {
 }
 
 void InputField::Commit() {
-    _lastEditTime = Time::RealNow();
+    RestartBlink();
     const std::string text = Utf8::Encode(_characters);
     if (text == Text()) return;
     _label->SetPlainText(text);
     _hint->SetActive(text.empty());
     Changed.Execute(text);
+}
+
+void InputField::RestartBlink() {
+    _lastEditTime = Time::RealNow();
+    // The caret turns on and off by itself, so each turn wakes a frame of its own while the field has the keyboard.
+    _blink.EndJobs();
+    const auto turn = [this] { HasFocus() ? ShowCaret() : _blink.EndJobs(); };
+    Interval(_blink, BlinkSeconds / 2, turn, TimeBase::Real);
 }
 
 void InputField::ShowCaret() {

@@ -36,12 +36,14 @@ private:
     void Insert(std::u32string_view characters);
     void Edit(Key key);
     void Commit();
+    void RestartBlink();
     void ShowCaret();
 
     Child<Label> _label{*this, "text"};
     Child<Label> _hint{*this, "hint"};
     Child<Node> _caret{*this, "caret"};
     Inject<Input> _input;
+    Owner _blink;
     std::u32string _characters;
     size_t _caretIndex = 0;
     size_t _maxLength = 64;

@@ -1,5 +1,7 @@
 #include "engine/ui/ScrollView.hpp"
 
+#include <algorithm>
+
 #include "engine/time/Clock.hpp"
 #include "engine/ui/EventSystem.hpp"
 
@@ -19,6 +21,8 @@ constexpr float Friction = 3.5F;
 constexpr float EdgeFriction = 30;
 constexpr float GlideRate = 14;
 constexpr float VelocityRate = 18;
+// The first frame after the loop has slept covers the whole sleep, and would land a glide at once.
+constexpr float LongestStep = 1.F / 30;
 
 }  // namespace
 
@@ -124,7 +128,7 @@ bool ScrollView::NeedsFrames() const {
 }
 
 void ScrollView::Update() {
-    const float seconds = Time::RealDelta();
+    const float seconds = std::min(Time::RealDelta(), LongestStep);
     if (seconds <= 0) return;
     if (_dragging) {
         _velocity = Lerp(_velocity, (Offset() - _lastOffset) / seconds, Damp(VelocityRate, seconds));

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/templates/Template.hpp"
+#include "engine/time/Clock.hpp"
 
 namespace velorun {
 
@@ -17,6 +18,8 @@ public:
 
 private:
     void Update() override;
+    /// It eases on game time, which stands still in a pause.
+    bool NeedsFrames() const override { return Time::Scale() > 0; }
 
     Inject<PhysicsWorld> _physics;
     Handle<Node> _car;

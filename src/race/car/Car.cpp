@@ -110,6 +110,10 @@ void Car::Update() {
     if (_mechanics && _race->Started().Value() && !_isFinished) RacingTime += Time::Delta() * 1000.0;
 }
 
+bool Car::NeedsFrames() const {
+    return _mechanics && Time::Scale() > 0;
+}
+
 void Car::PhysicsStep() {
     if (!_mechanics) return;
     if (IsOpponent) return _mechanics->RollWheels();

@@ -113,8 +113,8 @@ private:
     void Setup() override;
     void Prepare() override;
     void Update() override;
-    /// A show car stands still.
-    bool NeedsFrames() const override { return _mechanics != nullptr; }
+    /// A show car stands still, and so does a racing car while the race is paused.
+    bool NeedsFrames() const override;
     void PhysicsStep() override;
 
     void PrepareForRace();

@@ -21,6 +21,9 @@ class CarShadow : public Component {
         shadow.Rotation = Degrees(std::atan2(-road->Normal.x, road->Normal.y)) - car.WorldRotation();
     }
 
+    /// It follows the car, which moves only with frames of its own.
+    bool NeedsFrames() const override { return false; }
+
     Inject<PhysicsWorld> _physics;
 };
 

@@ -8,7 +8,9 @@
 namespace velorun {
 
 void PositionController::Initialize() {
-    EveryFrame(*this, [this] { Tick(); });
+    // The cars move only on frames that run anyway.
+    Poll(
+        *this, [this] { Tick(); }, Phase::Frame);
 }
 
 void PositionController::SetPlayerPosition(int position) {

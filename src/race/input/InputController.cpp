@@ -21,7 +21,9 @@ constexpr float SwipeWithoutForce = 200;
 }  // namespace
 
 void InputController::Initialize() {
-    EveryFrame(*this, [this] { Step(); });
+    // Touches and keys come with frames of their own.
+    Poll(
+        *this, [this] { Step(); }, Phase::Frame);
 }
 
 bool InputController::IsDriving() const {

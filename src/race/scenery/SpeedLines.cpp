@@ -19,6 +19,9 @@ class SpeedLines final : public Component {
         GetNode().Alpha = strength * strength;
     }
 
+    /// It follows the car, which moves only with frames of its own.
+    bool NeedsFrames() const override { return false; }
+
     Inject<ICarController> _cars;
     Inject<IGameController> _game;
 };

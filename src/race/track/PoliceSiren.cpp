@@ -27,6 +27,9 @@ class PoliceSiren final : public Component {
         Interval(_blinking, HeadLightSeconds, [this] { _headLights->SetActive(!_headLights->IsActive()); });
     }
 
+    /// It follows the camera, and its timers blink the lights.
+    bool NeedsFrames() const override { return false; }
+
     void OnDisable() override {
         _visible = false;
         _blinking.EndJobs();

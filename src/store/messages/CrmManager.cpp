@@ -25,7 +25,7 @@ void CrmManager::Initialize() {
 }
 
 Routine CrmManager::AwaitLaunch() {
-    co_await Until([this] {
+    co_await UntilSeen([this] {
         return _server->Data().Value() && LoadingDone && _time->TimeSet().Value() && _privacy->IsPolicyAccepted();
     });
     const ServerData& data = *_server->Data().Value();
@@ -58,7 +58,7 @@ Routine CrmManager::Show(CrmData message, SpritePtr picture) {
     if (message.Delay > 0) co_await Seconds(message.Delay);
     // Never over a race, such as the one that a new player is put straight into, nor in the midst of its rewards, nor
     // ahead of what an earlier run left owed.
-    co_await Until(
+    co_await UntilSeen(
         [this] { return !_game->IsGameLoaded && !_popups->IsVisiblePopup() && !_pendingRewards->HasLeftOverToShow(); });
 
     // Owed in the frame that counts the message as shown, so that a quit while it is on screen loses nothing. However

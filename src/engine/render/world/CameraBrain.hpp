@@ -3,6 +3,7 @@
 #include "engine/reactive/ReactiveCommand.hpp"
 #include "engine/render/world/Camera.hpp"
 #include "engine/render/world/VirtualCamera.hpp"
+#include "engine/time/Clock.hpp"
 
 namespace velorun {
 
@@ -29,6 +30,8 @@ protected:
 
 private:
     void LateUpdate() override;
+    /// It blends on game time, which stands still in a pause.
+    bool NeedsFrames() const override { return Time::Scale() > 0; }
     void Advance(float seconds);
 
     Handle<VirtualCamera> _live;

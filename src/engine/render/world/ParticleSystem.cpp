@@ -90,6 +90,12 @@ void ParticleSystem::AddBirth(double at, const Transform& emitter) {
     ++_born;
 }
 
+bool ParticleSystem::NeedsFrames() const {
+    // Particles on game time stand still in a pause.
+    const bool frozen = Time == TimeBase::Game && Engine::Current().GetClock().Scale <= 0;
+    return (_playing || !_births.empty()) && !frozen;
+}
+
 void ParticleSystem::LateUpdate() {
     if (!_playing && _births.empty()) return;
     const double before = _now;

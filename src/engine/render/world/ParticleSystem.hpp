@@ -91,7 +91,7 @@ private:
     };
 
     void LateUpdate() override;
-    bool NeedsFrames() const override { return _playing || !_births.empty(); }
+    bool NeedsFrames() const override;
     Transform Emitter() const;
     void AddBirth(double at, const Transform& emitter);
     void AddParticle(Mesh& mesh, const Birth& birth, uint64_t number, Vec2 origin, Color tint) const;
