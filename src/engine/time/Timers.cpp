@@ -121,6 +121,12 @@ Subscription OnceWhen(Owner& owner, std::function<bool()> condition, Action acti
         std::move(action));
 }
 
+Subscription OnceWhenSeen(Owner& owner, std::function<bool()> condition, Action action) {
+    return Once(
+        owner, Phase::Frame, [condition = std::move(condition)](const Clock&) { return condition(); },
+        std::move(action), [](const Clock&) { return std::numeric_limits<double>::infinity(); });
+}
+
 }  // namespace TimerExtensions
 
 }  // namespace velorun

@@ -29,6 +29,9 @@ Subscription OnNextFrame(Owner& owner, Action action, Phase phase = Phase::Frame
 
 /// Once, on the first frame on which `condition` holds.
 Subscription OnceWhen(Owner& owner, std::function<bool()> condition, Action action);
+/// As `OnceWhen`, looking only on frames that run anyway: for a condition that only input, answers, physics steps and
+/// timers change, which come with frames of their own.
+Subscription OnceWhenSeen(Owner& owner, std::function<bool()> condition, Action action);
 
 }  // namespace TimerExtensions
 

@@ -17,10 +17,10 @@ void InfoPanel::Show() {
     GetNode().Scale = {};
     SetActive(true);
     ScaleTo(1);
-    OnceWhen(
+    OnceWhenSeen(
         _watch, [this] { return _input->Touches().empty(); },
         [this] {
-            OnceWhen(
+            OnceWhenSeen(
                 _watch, [this] { return WasTappedOutside(); }, [this] { Hide(); });
         });
 }

@@ -54,7 +54,7 @@ void GameTutorialManager::WatchCar(Car& car) {
         if (trigger && trigger->HasTag("JumpPoint")) Show(GameTutorialId::TapToSpin);
     });
     if (_repository.IsCompleted(GameTutorialId::TapToUseNitro)) return;
-    OnceWhen(
+    OnceWhenSeen(
         *this, [car = Handle(car)] { return car && car->CollectedNitro.Value() > NitroHintFill; },
         [this] { SecondsTimer(*this, NitroHintDelay, [this] { Show(GameTutorialId::TapToUseNitro); }); });
 }

@@ -28,6 +28,8 @@ private:
     void Read(const Attributes& attributes) override;
     void OnEnable() override;
     void Update() override;
+    /// It follows the HUD's layout and answers input, which bring frames of their own.
+    bool NeedsFrames() const override { return false; }
     bool WasDismissed() const;
 
     OptionalChild<InfoPanel> _infoPanel{*this, "bubble"};
