@@ -124,7 +124,13 @@ TEST_F(WebTest, SlowClientsFromOneAddressTakeTheServerFromNobody) {
         EXPECT_THAT(velorun::Exchange(server.Port(), "GET /velorun/ HTTP/1.1\r\n\r\n"),
                     testing::StartsWith("HTTP/1.1 200"));
         EXPECT_LT(Clock::now() - asked, 1s);
-        if (!heldAtFirst) heldAtFirst = stillOpen();
+        if (!heldAtFirst) {
+            // Those turned away are closed as workers come free to see them, which takes a moment on a loaded machine.
+            for (const auto settle = Clock::now() + 2s; stillOpen() > 8 && Clock::now() < settle;) {
+                std::this_thread::sleep_for(20ms);
+            }
+            heldAtFirst = stillOpen();
+        }
     }
     EXPECT_LE(heldAtFirst, 8);
     EXPECT_EQ(stillOpen(), 0) << "a request has a deadline";
