@@ -157,6 +157,43 @@ TEST_F(PainterTest, APictureAlreadyShownIsNotDrawnAgain) {
     EXPECT_TRUE(window.Present());  // Nothing at all is a picture of its own.
 }
 
+TEST_F(PainterTest, WhereOnlyAPartChangesTheWindowStillShowsTheWholeNewPicture) {
+    struct Frame {
+        Vec2 Corner;
+        Color Square;
+        std::string Words;
+        Rect WordsClip = Whole;
+    };
+    const auto draw = [&](const Frame& frame) {
+        painter.Clear(Blue);
+        Mesh band, square;
+        band.AddRect({{0, 0}, {Side, 40}}, Green.WithAlpha(0.5F));
+        square.AddRect(Rect::FromSize(frame.Corner, {30, 30}), frame.Square);
+        painter.Draw(YUp, band);
+        painter.Draw(YUp, square);
+        painter.PushClip(frame.WordsClip);
+        DrawText(painter, YUp, TextLayout(frame.Words, {.Size = 30}), {{20, 20}, {180, 80}});
+        painter.PopClip();
+    };
+    draw({{10, 10}, Red, "Part"});
+    window.Present();
+    // Whatever the square and the words leave or reach, also out of sight, is drawn again.
+    for (const Frame& frame : {Frame{{40, 12}, Red, "Part"},
+                               {{40, 12}, Red.WithAlpha(0.4F), "Part"},
+                               {{40, 12}, Red.WithAlpha(0.4F), "P", {{0, 0}, {100, Side}}},
+                               {{41, 40}, Color::White, "P"},
+                               {{150, 160}, Green, "P"},
+                               {{Side, Side}, Green, "P"}}) {
+        draw(frame);
+        window.Present();
+        const Image shown = painter.ReadPixels();
+        const Image whole = Paint([&] { draw(frame); });
+        for (int y = 0; y < Side; ++y) {
+            for (int x = 0; x < Side; ++x) ASSERT_THAT(shown.At(x, y), Looks(whole.At(x, y))) << x << ", " << y;
+        }
+    }
+}
+
 TEST_F(PainterTest, MaterialsGreyAndOutline) {
     const auto sprite = Sprite::FromImage({Side, Side, Green});
     const Material grey(MaterialEffect::Grey);

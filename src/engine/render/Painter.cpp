@@ -1,13 +1,13 @@
 #include "engine/render/Painter.hpp"
 
-#include <cstring>
 #include <optional>
-#include <ranges>
 #include <span>
 #include <utility>
 
 #include <SDL.h>
 
+#include "engine/render/PaintQueue.hpp"
+#include "engine/render/Presenter.hpp"
 #include "engine/render/SpriteCache.hpp"
 #include "engine/render/Texture.hpp"
 #include "engine/render/Window.hpp"
@@ -15,6 +15,10 @@
 
 namespace velorun {
 namespace {
+
+/// A change to no more than this share of the picture is drawn and shown alone, where the window can show a part.
+/// A larger one is shown whole, waiting for the screen where it is asked to.
+constexpr float MostOfAPart = 1.0F / 3;
 
 /// Below this many pixels, blending an opaque mesh is cheaper than starting a new batch for it.
 constexpr float MinSolidArea = 96 * 96;
@@ -44,89 +48,11 @@ bool IsUprightRect(std::span<const SDL_Vertex> v) {
 
 }  // namespace
 
-struct Painter::Queue {
-    /// Triangles that go to the renderer in one call.
-    struct Batch {
-        std::shared_ptr<Texture> Source;
-        bool Solid = false;
-        Rect Clip;
-        int FirstVertex = 0;
-        int FirstIndex = 0;
-        int VertexCount = 0;
-        int IndexCount = 0;
-        /// An opaque rectangle among them that is as wide as the picture.
-        std::optional<Rect> Wall;
-    };
-
-    /// Clips away what a later wall will cover. Scenery is layer upon layer, so this is much of the lower half.
-    void HideBehindWalls(float bottom) {
-        for (Batch& batch : Batches | std::views::reverse) {
-            batch.Clip.max.y = std::min(batch.Clip.max.y, bottom);
-            if (batch.Wall && batch.Wall->max.y >= bottom) bottom = std::min(bottom, std::ceil(batch.Wall->min.y));
-        }
-    }
-
-    std::optional<Pixel> Cleared;
-    std::vector<Batch> Batches;
-    std::vector<SDL_Vertex> Vertices;
-    std::vector<int> Indices;
-};
-
-/// What a window shows: enough to tell whether the next frame would look the same.
-struct Painter::Picture {
-    struct Batch {
-        uint64_t Source = 0;
-        bool Solid = false;
-        Rect Clip;
-        int VertexCount = 0;
-        int IndexCount = 0;
-
-        bool operator==(const Batch&) const = default;
-    };
-
-    /// Whether the queue would draw this picture, with the same pixels in each texture.
-    bool Matches(const Queue& queue, Vec2 size) const {
-        return IsShown && size == Size && queue.Cleared == Cleared && queue.Indices == Indices &&
-               queue.Vertices.size() == Vertices.size() &&
-               std::equal(queue.Batches.begin(), queue.Batches.end(), Batches.begin(), Batches.end(),
-                          [](const Queue::Batch& batch, const Batch& shown) {
-                              return Of(batch) == shown && (!batch.Source || !batch.Source->HasChanges());
-                          }) &&
-               std::memcmp(queue.Vertices.data(), Vertices.data(), Vertices.size() * sizeof(SDL_Vertex)) == 0;
-    }
-
-    /// Takes the queue's place, and leaves it empty.
-    void Take(Queue& queue, Vec2 size) {
-        IsShown = true;
-        Size = size;
-        Cleared = std::exchange(queue.Cleared, std::nullopt);
-        Batches.clear();
-        for (const Queue::Batch& batch : queue.Batches) Batches.push_back(Of(batch));
-        std::swap(Vertices, queue.Vertices);
-        std::swap(Indices, queue.Indices);
-        queue.Batches.clear();
-        queue.Vertices.clear();
-        queue.Indices.clear();
-    }
-
-    static Batch Of(const Queue::Batch& batch) {
-        return {batch.Source ? batch.Source->Serial() : 0, batch.Solid, batch.Clip, batch.VertexCount,
-                batch.IndexCount};
-    }
-
-    /// False once the window's pixels are no longer these.
-    bool IsShown = false;
-    Vec2 Size;
-    std::optional<Pixel> Cleared;
-    std::vector<Batch> Batches;
-    std::vector<SDL_Vertex> Vertices;
-    std::vector<int> Indices;
-};
-
 Painter::Painter(SDL_Window* window, bool vsync)
     : _renderer(CreateRenderer(window, vsync), SDL_DestroyRenderer),
-      _queue(std::make_unique<Queue>()),
-      _shown(std::make_unique<Picture>()),
+      _presenter(std::make_unique<Presenter>(_renderer.get())),
+      _queue(std::make_unique<PaintQueue>()),
+      _shown(std::make_unique<ShownPicture>()),
       _sprites(std::make_unique<SpriteCache>()),
       _glyphs(std::make_unique<GlyphAtlas>()),
       _clips{{{}, Size()}} {}
@@ -141,9 +67,7 @@ Vec2 Painter::Size() const {
 
 void Painter::Clear(Color color) {
     // What the clear covers need not be drawn at all.
-    _queue->Batches.clear();
-    _queue->Vertices.clear();
-    _queue->Indices.clear();
+    _queue->Clear();
     _queue->Cleared = Pixel::From(color);
     _clips.front() = {{}, Size()};
 }
@@ -178,7 +102,7 @@ void Painter::Draw(const Transform& toPixels, const Mesh& mesh, const std::share
         batches.back().Clip != clip) {
         batches.push_back({texture, solid, clip, int(firstVertex), int(indices.size())});
     }
-    Queue::Batch& batch = batches.back();
+    PaintQueue::Batch& batch = batches.back();
     for (const int index : mesh.Indices) indices.push_back(batch.VertexCount + index);
     batch.VertexCount += int(mesh.Vertices.size());
     batch.IndexCount += int(mesh.Indices.size());
@@ -199,7 +123,7 @@ Rect Painter::Clip() const {
     return _clips.back();
 }
 
-void Painter::Flush(bool inTurn) {
+void Painter::Flush(bool inTurn, const std::optional<Rect>& within) {
     SDL_Renderer* renderer = _renderer.get();
     const SDL_BlendMode premultiplied = PremultipliedBlend();
     auto& [cleared, batches, vertices, indices] = *_queue;
@@ -209,18 +133,27 @@ void Painter::Flush(bool inTurn) {
         if (intoWindow && (cleared || !batches.empty())) ForgetPicture();
         _queue->HideBehindWalls(_clips.front().max.y);
     }
+    const Rect whole = _clips.front();
+    const Rect part = within.value_or(whole);
     if (cleared) {
         SDL_SetRenderDrawColor(renderer, cleared->r, cleared->g, cleared->b, cleared->a);
-        SDL_RenderClear(renderer);
+        if (within) {
+            // Clearing would clear it all.
+            const SDL_FRect pixels{part.min.x, part.min.y, part.Width(), part.Height()};
+            SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_NONE);
+            SDL_RenderFillRectF(renderer, &pixels);
+        } else {
+            SDL_RenderClear(renderer);
+        }
     }
-    for (const Queue::Batch& batch : batches) {
+    for (const PaintQueue::Batch& batch : batches) {
         if (batch.Source) batch.Source->Start();
     }
-    for (const Queue::Batch& batch : batches) {
-        if (batch.Clip.IsEmpty()) continue;
-        const SDL_Rect clip{int(batch.Clip.min.x), int(batch.Clip.min.y), int(batch.Clip.Width()),
-                            int(batch.Clip.Height())};
-        SDL_RenderSetClipRect(renderer, batch.Clip == _clips.front() ? nullptr : &clip);
+    for (const PaintQueue::Batch& batch : batches) {
+        const Rect drawn = batch.Clip.Intersection(part);
+        if (drawn.IsEmpty()) continue;
+        const SDL_Rect clip{int(drawn.min.x), int(drawn.min.y), int(drawn.Width()), int(drawn.Height())};
+        SDL_RenderSetClipRect(renderer, drawn == whole ? nullptr : &clip);
 
         const SDL_BlendMode mode = batch.Solid ? SDL_BLENDMODE_NONE : premultiplied;
         SDL_Texture* texture = batch.Source ? batch.Source->Upload(renderer) : nullptr;
@@ -229,11 +162,7 @@ void Painter::Flush(bool inTurn) {
                            &indices[batch.FirstIndex], batch.IndexCount);
     }
     SDL_RenderSetClipRect(renderer, nullptr);
-    if (inTurn) return _shown->Take(*_queue, Size());
-    cleared.reset();
-    batches.clear();
-    vertices.clear();
-    indices.clear();
+    inTurn ? _shown->Take(*_queue, Size()) : _queue->Clear();
 }
 
 Image Painter::Capture(int width, int height, const std::function<void()>& draw) {
@@ -276,20 +205,25 @@ bool Painter::Present() {
     _sprites->EndFrame(Size());
     const Vec2 size = Size();
     _queue->HideBehindWalls(_clips.front().max.y);
-    const bool changed = !_shown->Matches(*_queue, size);
-    if (changed) {
-        Flush(true);
-        SDL_RenderPresent(_renderer.get());
-    } else {
+    const std::optional<Rect> changes = _shown->Changes(*_queue, size);
+    if (!changes) {
         _shown->Take(*_queue, size);
+    } else if (_presenter->CanShowPart() && changes->Width() * changes->Height() <= size.x * size.y * MostOfAPart) {
+        // The first part after a whole picture was shown is drawn whole, as what the window holds is not known.
+        const std::optional<Rect> part = _presenter->HoldsShown() ? changes : std::nullopt;
+        Flush(true, part);
+        _presenter->ShowPart(part.value_or(Rect{{}, size}));
+    } else {
+        Flush(true);
+        _presenter->ShowWhole();
     }
     _clips = {{{}, size}};
     _glyphs->EndFrame(size);
-    return changed;
+    return changes.has_value();
 }
 
 void Painter::ForgetPicture() {
-    _shown->IsShown = false;
+    _shown->Forget();
 }
 
 bool Painter::IsBusy() const {

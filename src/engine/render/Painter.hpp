@@ -2,6 +2,7 @@
 
 #include <functional>
 #include <memory>
+#include <optional>
 
 #include "engine/math/Transform.hpp"
 #include "engine/render/Image.hpp"
@@ -13,6 +14,9 @@ struct SDL_Window;
 namespace velorun {
 
 class GlyphAtlas;
+class Presenter;
+class ShownPicture;
+struct PaintQueue;
 class SpriteCache;
 class Texture;
 
@@ -69,15 +73,14 @@ public:
     GlyphAtlas& Glyphs() { return *_glyphs; }
 
 private:
-    struct Queue;
-    struct Picture;
-
-    /// Draws what is queued. Out of turn, the window's pixels are then no longer the picture shown.
-    void Flush(bool inTurn = false);
+    /// Draws what is queued. Out of turn, the window's pixels are then no longer the picture shown. In turn, it may
+    /// draw only `within`, where the window holds the picture shown everywhere else.
+    void Flush(bool inTurn = false, const std::optional<Rect>& within = std::nullopt);
 
     std::unique_ptr<SDL_Renderer, void (*)(SDL_Renderer*)> _renderer;
-    std::unique_ptr<Queue> _queue;
-    std::unique_ptr<Picture> _shown;
+    std::unique_ptr<Presenter> _presenter;
+    std::unique_ptr<PaintQueue> _queue;
+    std::unique_ptr<ShownPicture> _shown;
     std::unique_ptr<SpriteCache> _sprites;
     std::unique_ptr<GlyphAtlas> _glyphs;
     std::vector<Rect> _clips;

@@ -53,7 +53,7 @@ std::atomic<uint64_t> serials = 0;
 
 Texture::Texture(int width, int height)
     : _serial(++serials), _width(width), _height(height), _handle(nullptr, SDL_DestroyTexture) {
-    Write(0, 0, Image(width, height));
+    _patches.push_back({0, 0, Image(width, height)});
 }
 
 Texture::Texture(int width, int height, std::function<Image()> make)
@@ -90,7 +90,7 @@ bool Texture::IsReady() const {
     return !_pending.valid() || _pending.wait_for(std::chrono::seconds(0)) == std::future_status::ready;
 }
 
-void Texture::Write(int x, int y, Image image) {
+void Texture::Add(int x, int y, Image image) {
     _patches.push_back({x, y, std::move(image)});
 }
 
@@ -98,7 +98,7 @@ SDL_Texture* Texture::Upload(SDL_Renderer* renderer) {
     Start();
     if (_pending.valid()) {
         auto [image, coverage] = _pending.get();
-        Write(0, 0, std::move(image));
+        _patches.push_back({0, 0, std::move(image)});
         _coverage = std::move(coverage);
     }
     if (!_handle) {

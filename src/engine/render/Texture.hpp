@@ -14,7 +14,7 @@ namespace velorun {
 /// Pixels for a painter to draw from. It must not outlive that painter.
 class Texture {
 public:
-    /// A clear one, to `Write` into.
+    /// A clear one, to `Add` to.
     Texture(int width, int height);
 
     /// Runs `make`, which must give an image of that size, on a thread of its own once `Start` is called, or when it
@@ -35,13 +35,16 @@ public:
 
     /// Tells it from every other texture, also from one made later in its place.
     uint64_t Serial() const { return _serial; }
-    /// Whether it has pixels that the renderer does not have yet.
-    bool HasChanges() const { return !_handle || _make || _pending.valid() || !_patches.empty(); }
+    /// Whether what was drawn from it would look different if it were drawn again: its pixels are still to be made or
+    /// handed to the renderer. Pixels added where nothing is drawn from do not count.
+    bool HasChanges() const { return !_handle || _make || _pending.valid(); }
 
     /// Null until it has been drawn once.
     const Coverage* KnownCoverage() const { return _handle ? &_coverage : nullptr; }
 
-    void Write(int x, int y, Image image);
+    /// Puts pixels where nothing has been drawn from, not even the border of what was. Only a texture made clear can be
+    /// added to.
+    void Add(int x, int y, Image image);
 
     /// Waits for the pixels and hands over those that the renderer does not have yet.
     SDL_Texture* Upload(SDL_Renderer* renderer);

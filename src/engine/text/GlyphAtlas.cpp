@@ -13,6 +13,9 @@ constexpr float BudgetScreens = 2;
 constexpr float MinEm = 8;
 constexpr float SmallEm = 64;
 constexpr float MaxEm = 430;
+/// Clear pixels between glyphs, so that the border of one, smoothed, never takes from its neighbour. A glyph added
+/// later then changes no glyph drawn before.
+constexpr float Gap = 1;
 
 }  // namespace
 
@@ -28,7 +31,7 @@ const GlyphAtlas::Glyph& GlyphAtlas::Find(FontFace face, char32_t code, float pi
     if (size.x == 0 || size.x > PageSide || size.y > PageSide) return _glyphs[key];
 
     const Vec2 corner = Reserve(size);
-    _page->Write(int(corner.x), int(corner.y), std::move(bitmap.Pixels));
+    _page->Add(int(corner.x), int(corner.y), std::move(bitmap.Pixels));
     return _glyphs[key] = {_page,
                            Rect::FromSize(Vec2{corner.x, PageSide - corner.y - size.y} / PageSide, size / PageSide),
                            Rect::FromSize(Vec2{-bitmap.Pen.x, bitmap.Pen.y - size.y} / em, size / em)};
@@ -52,8 +55,8 @@ Vec2 GlyphAtlas::Reserve(Vec2 size) {
         _rowHeight = 0;
     }
     const Vec2 corner = _cursor;
-    _cursor.x += size.x;
-    _rowHeight = std::max(_rowHeight, size.y);
+    _cursor.x += size.x + Gap;
+    _rowHeight = std::max(_rowHeight, size.y + Gap);
     return corner;
 }
 

@@ -1,0 +1,90 @@
+#pragma once
+
+#include <memory>
+#include <optional>
+#include <utility>
+#include <vector>
+
+#include <SDL.h>
+
+#include "engine/math/Rect.hpp"
+#include "engine/render/Image.hpp"
+
+namespace velorun {
+
+class Texture;
+
+/// What a painter is to draw, in the renderer's own terms: triangles in pixels, in batches that each go to the
+/// renderer in one call.
+struct PaintQueue {
+    struct Batch {
+        std::shared_ptr<Texture> Source;
+        bool Solid = false;
+        Rect Clip;
+        int FirstVertex = 0;
+        int FirstIndex = 0;
+        int VertexCount = 0;
+        int IndexCount = 0;
+        /// An opaque rectangle among them that is as wide as the picture.
+        std::optional<Rect> Wall;
+    };
+
+    /// Clips away what a later wall will cover. Scenery is layer upon layer, so this is much of the lower half.
+    void HideBehindWalls(float bottom);
+
+    void Clear();
+
+    std::optional<Pixel> Cleared;
+    std::vector<Batch> Batches;
+    std::vector<SDL_Vertex> Vertices;
+    std::vector<int> Indices;
+};
+
+/// What a window shows: enough to tell where the next picture would differ.
+class ShownPicture {
+public:
+    /// Where the queue would draw other pixels than these, in whole pixels: nowhere when it would draw this picture
+    /// with the same pixels in each texture.
+    std::optional<Rect> Changes(const PaintQueue& queue, Vec2 size) const;
+
+    /// Takes the queue's place, and leaves it empty.
+    void Take(PaintQueue& queue, Vec2 size);
+
+    /// The window's pixels are no longer these.
+    void Forget() { _isShown = false; }
+
+private:
+    struct Batch {
+        uint64_t Source = 0;
+        bool Solid = false;
+        Rect Clip;
+        int FirstVertex = 0;
+        int FirstIndex = 0;
+        int VertexCount = 0;
+        int IndexCount = 0;
+    };
+
+    /// The queue's batches from `front` to `drawnEnd` and this picture's from `front` to `shownEnd` that are alike, in
+    /// pairs: as many as can be in the order of both.
+    std::vector<std::pair<size_t, size_t>> Pairs(const PaintQueue& queue, size_t front, size_t drawnEnd,
+                                                 size_t shownEnd) const;
+
+    /// Whether the queue's batch draws what this picture's did.
+    bool Same(const PaintQueue& queue, size_t drawn, size_t shown) const;
+
+    /// Whether the queue's batch draws from the same pixels and within the same clip as this picture's, if not the
+    /// same triangles.
+    bool Alike(const PaintQueue& queue, size_t drawn, size_t shown) const;
+
+    /// Where the triangles of two alike batches differ, before and after: nowhere if they do not.
+    std::optional<Rect> Moved(const PaintQueue& queue, size_t drawn, size_t shown) const;
+
+    bool _isShown = false;
+    Vec2 _size;
+    std::optional<Pixel> _cleared;
+    std::vector<Batch> _batches;
+    std::vector<SDL_Vertex> _vertices;
+    std::vector<int> _indices;
+};
+
+}  // namespace velorun
