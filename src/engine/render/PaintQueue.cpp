@@ -111,8 +111,7 @@ void ShownPicture::Take(PaintQueue& queue, Vec2 size) {
     _cleared = queue.Cleared;
     _batches.clear();
     for (const PaintQueue::Batch& batch : queue.Batches) {
-        _batches.push_back({SerialOf(batch.Source), batch.Solid, batch.Clip, batch.FirstVertex, batch.FirstIndex,
-                            batch.VertexCount, batch.IndexCount});
+        _batches.push_back({batch, SerialOf(batch.Source)});
     }
     std::swap(_vertices, queue.Vertices);
     std::swap(_indices, queue.Indices);

@@ -14,17 +14,21 @@ namespace velorun {
 
 class Texture;
 
+/// Triangles that go to the renderer in one call: where they are in a queue, and how they are drawn.
+struct BatchRange {
+    bool Solid = false;
+    Rect Clip;
+    int FirstVertex = 0;
+    int FirstIndex = 0;
+    int VertexCount = 0;
+    int IndexCount = 0;
+};
+
 /// What a painter is to draw, in the renderer's own terms: triangles in pixels, in batches that each go to the
 /// renderer in one call.
 struct PaintQueue {
-    struct Batch {
+    struct Batch : BatchRange {
         std::shared_ptr<Texture> Source;
-        bool Solid = false;
-        Rect Clip;
-        int FirstVertex = 0;
-        int FirstIndex = 0;
-        int VertexCount = 0;
-        int IndexCount = 0;
         /// An opaque rectangle among them that is as wide as the picture.
         std::optional<Rect> Wall;
     };
@@ -54,14 +58,8 @@ public:
     void Forget() { _isShown = false; }
 
 private:
-    struct Batch {
+    struct Batch : BatchRange {
         uint64_t Source = 0;
-        bool Solid = false;
-        Rect Clip;
-        int FirstVertex = 0;
-        int FirstIndex = 0;
-        int VertexCount = 0;
-        int IndexCount = 0;
     };
 
     /// The queue's batches from `front` to `drawnEnd` and this picture's from `front` to `shownEnd` that are alike, in

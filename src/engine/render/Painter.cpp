@@ -100,7 +100,7 @@ void Painter::Draw(const Transform& toPixels, const Mesh& mesh, const std::share
 
     if (batches.empty() || batches.back().Source != texture || batches.back().Solid != solid ||
         batches.back().Clip != clip) {
-        batches.push_back({texture, solid, clip, int(firstVertex), int(indices.size())});
+        batches.push_back({{solid, clip, int(firstVertex), int(indices.size())}, texture});
     }
     PaintQueue::Batch& batch = batches.back();
     for (const int index : mesh.Indices) indices.push_back(batch.VertexCount + index);
