@@ -12,6 +12,7 @@
 #include "engine/render/Painter.hpp"
 #include "engine/render/Shape.hpp"
 #include "engine/render/SpriteCache.hpp"
+#include "engine/render/Texture.hpp"
 #include "engine/render/Window.hpp"
 #include "engine/render/world/CameraBrain.hpp"
 #include "engine/render/world/LayeredRenderer.hpp"
@@ -166,10 +167,12 @@ TEST_F(PainterTest, WhereOnlyAPartChangesTheWindowStillShowsTheWholeNewPicture) 
     };
     const auto draw = [&](const Frame& frame) {
         painter.Clear(Blue);
-        Mesh band, square;
-        band.AddRect({{0, 0}, {Side, 40}}, Green.WithAlpha(0.5F));
+        Mesh band, floor, square;
+        band.AddRect({{0, 0}, {Side, 60}}, Green.WithAlpha(0.5F));
+        floor.AddRect({{0, 0}, {Side, 50}}, Red);  // Opaque, and over most of the band.
         square.AddRect(Rect::FromSize(frame.Corner, {30, 30}), frame.Square);
         painter.Draw(YUp, band);
+        painter.Draw(YUp, floor);
         painter.Draw(YUp, square);
         painter.PushClip(frame.WordsClip);
         DrawText(painter, YUp, TextLayout(frame.Words, {.Size = 30}), {{20, 20}, {180, 80}});
@@ -191,6 +194,34 @@ TEST_F(PainterTest, WhereOnlyAPartChangesTheWindowStillShowsTheWholeNewPicture) 
         for (int y = 0; y < Side; ++y) {
             for (int x = 0; x < Side; ++x) ASSERT_THAT(shown.At(x, y), Looks(whole.At(x, y))) << x << ", " << y;
         }
+    }
+}
+
+TEST_F(PainterTest, AMeshDrawnLaterStaysOverWhatItCoversThoughItMayJoinAnEarlierBatch) {
+    const auto sheet = std::make_shared<Texture>(4, 4);
+    Image white(4, 4);
+    std::fill(white.Row(0), white.Row(4), Pixel::From(Color::White));
+    sheet->Add(0, 0, std::move(white));
+    const auto draw = [&](const Rect& rect, Color color, const std::shared_ptr<Texture>& texture = nullptr) {
+        Mesh mesh;
+        mesh.AddRect(rect, color);
+        texture ? painter.Draw(YUp, mesh, texture, Blend::Normal) : painter.Draw(YUp, mesh);
+    };
+    const Image picture = Paint([&] {
+        draw({{0, 0}, {50, 50}}, Red);
+        draw({{25, 0}, {75, 50}}, Color::White, sheet);
+        draw({{100, 0}, {150, 50}}, Green);  // Beside both: it may be drawn with the red.
+        draw({{60, 0}, {100, 50}}, Blue);    // Over the white.
+        draw({{0, 60}, {50, 110}}, Red);
+        draw({{10, 70}, {40, 100}}, Blue, sheet);  // Over a red that came after the white.
+    });
+    for (const auto& [x, y, color] : {std::tuple{10, 175, Red},
+                                      {35, 175, Color::White},
+                                      {65, 175, Blue},
+                                      {125, 175, Green},
+                                      {5, 115, Red},
+                                      {25, 115, Blue}}) {
+        EXPECT_THAT(picture.At(x, y), Looks(color)) << x << ", " << y;
     }
 }
 

@@ -15,6 +15,9 @@ namespace {
 /// than this between the two.
 constexpr size_t MostPairings = 128 * 128;
 
+/// How many batches back a mesh looks for one to join.
+constexpr size_t LookBack = 8;
+
 using Vertices = std::span<const SDL_Vertex>;
 using Indices = std::span<const int>;
 
@@ -53,15 +56,79 @@ struct Triangles {
 
 }  // namespace
 
-void PaintQueue::HideBehindWalls(float bottom) {
-    for (Batch& batch : Batches | std::views::reverse) {
-        batch.Clip.max.y = std::min(batch.Clip.max.y, bottom);
-        if (batch.Wall && batch.Wall->max.y >= bottom) bottom = std::min(bottom, std::ceil(batch.Wall->min.y));
+void PaintQueue::Add(const std::shared_ptr<Texture>& texture, bool solid, const Rect& clip, const Rect& shown,
+                     int firstVertex, std::span<const int> indices, const std::optional<Rect>& wall) {
+    size_t target = Batches.size();
+    // Touching is taken as overlapping: a pixel on the seam may be the other's.
+    const Rect reach = shown.Expanded(1);
+    for (size_t batch = Batches.size(); batch-- > 0 && Batches.size() - batch <= LookBack;) {
+        const Batch& before = Batches[batch];
+        if (before.Source == texture && before.Solid == solid && before.Clip == clip) {
+            target = batch;
+            break;
+        }
+        if (before.Bounds.Overlaps(reach)) break;
+    }
+    if (target == Batches.size()) Batches.push_back({{.Solid = solid, .Clip = clip}, texture, std::nullopt, shown});
+
+    Batch& batch = Batches[target];
+    const int vertexCount = int(Vertices.size()) - firstVertex;
+    _pieces.push_back({target, firstVertex, vertexCount, int(Indices.size()), int(indices.size())});
+    Indices.insert(Indices.end(), indices.begin(), indices.end());
+    batch.VertexCount += vertexCount;
+    batch.IndexCount += int(indices.size());
+    batch.Bounds = batch.Bounds.Union(shown);
+    if (wall && (!batch.Wall || wall->Width() >= batch.Wall->Width())) batch.Wall = wall;
+}
+
+void PaintQueue::Seal() {
+    if (_pieces.empty()) return;
+    int vertices = 0, indices = 0;
+    for (Batch& batch : Batches) {
+        batch.FirstVertex = std::exchange(vertices, vertices + batch.VertexCount);
+        batch.FirstIndex = std::exchange(indices, indices + batch.IndexCount);
+    }
+    _sealedVertices.resize(vertices);
+    _sealedIndices.resize(indices);
+    _filled.assign(Batches.size(), {});
+    for (const Piece& piece : _pieces) {
+        const Batch& batch = Batches[piece.Batch];
+        auto& [vertex, index] = _filled[piece.Batch];
+        std::copy_n(&Vertices[piece.FirstVertex], piece.VertexCount, &_sealedVertices[batch.FirstVertex + vertex]);
+        for (int i = 0; i < piece.IndexCount; ++i) {
+            _sealedIndices[batch.FirstIndex + index + i] = Indices[piece.FirstIndex + i] + vertex;
+        }
+        vertex += piece.VertexCount;
+        index += piece.IndexCount;
+    }
+    std::swap(Vertices, _sealedVertices);
+    std::swap(Indices, _sealedIndices);
+    _pieces.clear();
+}
+
+std::vector<float> PaintQueue::ShownBottoms(const Rect& region) const {
+    std::vector<float> bottoms(Batches.size());
+    float bottom = region.max.y;
+    for (size_t batch = Batches.size(); batch-- > 0;) {
+        bottoms[batch] = bottom;
+        const std::optional<Rect>& wall = Batches[batch].Wall;
+        if (wall && wall->min.x <= region.min.x && wall->max.x >= region.max.x && wall->max.y >= bottom) {
+            bottom = std::min(bottom, std::ceil(wall->min.y));
+        }
+    }
+    return bottoms;
+}
+
+void PaintQueue::HideBehindWalls(const Rect& region) {
+    const std::vector<float> bottoms = ShownBottoms(region);
+    for (size_t batch = 0; batch < Batches.size(); ++batch) {
+        Batches[batch].Clip.max.y = std::min(Batches[batch].Clip.max.y, bottoms[batch]);
     }
 }
 
 void PaintQueue::Clear() {
     Cleared.reset();
+    _pieces.clear();
     Batches.clear();
     Vertices.clear();
     Indices.clear();

@@ -2,6 +2,7 @@
 
 #include <memory>
 #include <optional>
+#include <span>
 #include <utility>
 #include <vector>
 
@@ -29,12 +30,27 @@ struct BatchRange {
 struct PaintQueue {
     struct Batch : BatchRange {
         std::shared_ptr<Texture> Source;
-        /// An opaque rectangle among them that is as wide as the picture.
+        /// The widest opaque rectangle among them.
         std::optional<Rect> Wall;
+        /// The pixels that its triangles can reach.
+        Rect Bounds;
     };
 
-    /// Clips away what a later wall will cover. Scenery is layer upon layer, so this is much of the lower half.
-    void HideBehindWalls(float bottom);
+    /// Puts the triangles of a mesh whose corners were just put at the end of `Vertices` in a batch: in the last one
+    /// where it goes on from there, or in one a little further back that it shares its texture and clip with, where
+    /// nothing that lies between would be drawn over it.
+    void Add(const std::shared_ptr<Texture>& texture, bool solid, const Rect& clip, const Rect& shown, int firstVertex,
+             std::span<const int> indices, const std::optional<Rect>& wall);
+
+    /// Puts each batch's corners and triangles one after the other, as `BatchRange` tells.
+    void Seal();
+
+    /// How far down each batch shows within `region`: not below the top of a later wall across all of it.
+    std::vector<float> ShownBottoms(const Rect& region) const;
+
+    /// Clips away what a later wall across all of `region` will cover. Scenery is layer upon layer, so this is much of
+    /// the lower half.
+    void HideBehindWalls(const Rect& region);
 
     void Clear();
 
@@ -42,6 +58,22 @@ struct PaintQueue {
     std::vector<Batch> Batches;
     std::vector<SDL_Vertex> Vertices;
     std::vector<int> Indices;
+
+private:
+    /// A mesh, as it came, until the queue is sealed. Its indices count from its first corner.
+    struct Piece {
+        size_t Batch = 0;
+        int FirstVertex = 0;
+        int VertexCount = 0;
+        int FirstIndex = 0;
+        int IndexCount = 0;
+    };
+
+    std::vector<Piece> _pieces;
+    // Kept from one sealing to the next, so that their memory is.
+    std::vector<SDL_Vertex> _sealedVertices;
+    std::vector<int> _sealedIndices;
+    std::vector<std::pair<int, int>> _filled;
 };
 
 /// What a window shows: enough to tell where the next picture would differ.

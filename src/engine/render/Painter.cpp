@@ -79,7 +79,7 @@ void Painter::Draw(const Transform& toPixels, const Mesh& mesh, Blend blend) {
 void Painter::Draw(const Transform& toPixels, const Mesh& mesh, const std::shared_ptr<Texture>& texture, Blend blend,
                    bool solid) {
     if (mesh.Indices.empty()) return;
-    auto& [cleared, batches, vertices, indices] = *_queue;
+    std::vector<SDL_Vertex>& vertices = _queue->Vertices;
     const size_t firstVertex = vertices.size();
     const Vec2 start = toPixels.Point(mesh.Vertices.front().position);
     Rect bounds{start, start};
@@ -97,18 +97,9 @@ void Painter::Draw(const Transform& toPixels, const Mesh& mesh, const std::share
     const Rect shown = bounds.Intersection(clip);
     if (shown.IsEmpty()) return vertices.resize(firstVertex);
     solid = solid && shown.Width() * shown.Height() >= MinSolidArea;
-
-    if (batches.empty() || batches.back().Source != texture || batches.back().Solid != solid ||
-        batches.back().Clip != clip) {
-        batches.push_back({{solid, clip, int(firstVertex), int(indices.size())}, texture});
-    }
-    PaintQueue::Batch& batch = batches.back();
-    for (const int index : mesh.Indices) indices.push_back(batch.VertexCount + index);
-    batch.VertexCount += int(mesh.Vertices.size());
-    batch.IndexCount += int(mesh.Indices.size());
-    const auto added = std::span(vertices).subspan(firstVertex);
-    if (solid && shown.Width() == _clips.front().Width() && mesh.Indices.size() == 6 && IsUprightRect(added))
-        batch.Wall = shown;
+    const bool wall = solid && mesh.Indices.size() == 6 && IsUprightRect(std::span(vertices).subspan(firstVertex));
+    _queue->Add(texture, solid, clip, shown, int(firstVertex), mesh.Indices,
+                wall ? std::optional(shown) : std::nullopt);
 }
 
 void Painter::PushClip(const Rect& pixels) {
@@ -126,12 +117,14 @@ Rect Painter::Clip() const {
 void Painter::Flush(bool inTurn, const std::optional<Rect>& within) {
     SDL_Renderer* renderer = _renderer.get();
     const SDL_BlendMode premultiplied = PremultipliedBlend();
-    auto& [cleared, batches, vertices, indices] = *_queue;
+    _queue->Seal();
+    const PaintQueue& queue = *_queue;
+    const std::optional<Pixel>& cleared = queue.Cleared;
     if (!inTurn) {
         // A capture draws into a texture of its own, and leaves the window's pixels alone.
         const bool intoWindow = SDL_GetRenderTarget(renderer) == nullptr;
-        if (intoWindow && (cleared || !batches.empty())) ForgetPicture();
-        _queue->HideBehindWalls(_clips.front().max.y);
+        if (intoWindow && (cleared || !queue.Batches.empty())) ForgetPicture();
+        _queue->HideBehindWalls(_clips.front());
     }
     const Rect whole = _clips.front();
     const Rect part = within.value_or(whole);
@@ -146,11 +139,15 @@ void Painter::Flush(bool inTurn, const std::optional<Rect>& within) {
             SDL_RenderClear(renderer);
         }
     }
-    for (const PaintQueue::Batch& batch : batches) {
+    for (const PaintQueue::Batch& batch : queue.Batches) {
         if (batch.Source) batch.Source->Start();
     }
-    for (const PaintQueue::Batch& batch : batches) {
-        const Rect drawn = batch.Clip.Intersection(part);
+    // Within a part, what a wall across all of it covers is hidden too.
+    const std::vector<float> bottoms = within ? queue.ShownBottoms(*within) : std::vector<float>();
+    for (size_t index = 0; index < queue.Batches.size(); ++index) {
+        const PaintQueue::Batch& batch = queue.Batches[index];
+        Rect drawn = batch.Clip.Intersection(part);
+        if (within) drawn.max.y = std::min(drawn.max.y, bottoms[index]);
         if (drawn.IsEmpty()) continue;
         const SDL_Rect clip{int(drawn.min.x), int(drawn.min.y), int(drawn.Width()), int(drawn.Height())};
         SDL_RenderSetClipRect(renderer, drawn == whole ? nullptr : &clip);
@@ -158,8 +155,8 @@ void Painter::Flush(bool inTurn, const std::optional<Rect>& within) {
         const SDL_BlendMode mode = batch.Solid ? SDL_BLENDMODE_NONE : premultiplied;
         SDL_Texture* texture = batch.Source ? batch.Source->Upload(renderer) : nullptr;
         texture ? SDL_SetTextureBlendMode(texture, mode) : SDL_SetRenderDrawBlendMode(renderer, mode);
-        SDL_RenderGeometry(renderer, texture, &vertices[batch.FirstVertex], batch.VertexCount,
-                           &indices[batch.FirstIndex], batch.IndexCount);
+        SDL_RenderGeometry(renderer, texture, &queue.Vertices[batch.FirstVertex], batch.VertexCount,
+                           &queue.Indices[batch.FirstIndex], batch.IndexCount);
     }
     SDL_RenderSetClipRect(renderer, nullptr);
     inTurn ? _shown->Take(*_queue, Size()) : _queue->Clear();
@@ -204,7 +201,8 @@ bool Painter::Present() {
     // Before the new pictures are made, so that they take the place of those that are let go of.
     _sprites->EndFrame(Size());
     const Vec2 size = Size();
-    _queue->HideBehindWalls(_clips.front().max.y);
+    _queue->Seal();
+    _queue->HideBehindWalls(_clips.front());
     const std::optional<Rect> changes = _shown->Changes(*_queue, size);
     if (!changes) {
         _shown->Take(*_queue, size);
