@@ -157,6 +157,8 @@ void Painter::Flush(bool inTurn, const std::optional<Rect>& within) {
         texture ? SDL_SetTextureBlendMode(texture, mode) : SDL_SetRenderDrawBlendMode(renderer, mode);
         SDL_RenderGeometry(renderer, texture, &queue.Vertices[batch.FirstVertex], batch.VertexCount,
                            &queue.Indices[batch.FirstIndex], batch.IndexCount);
+        // Drawing in software, the threads that make the pixels of the first half then work while the rest is set up.
+        if (inTurn && !within && index + 1 == queue.Batches.size() / 2) _presenter->Hurry();
     }
     SDL_RenderSetClipRect(renderer, nullptr);
     inTurn ? _shown->Take(*_queue, Size()) : _queue->Clear();

@@ -47,6 +47,9 @@ CopySubBuffer FindCopySubBuffer() {
 }  // namespace
 
 Presenter::Presenter(SDL_Renderer* renderer) : _renderer(renderer) {
+    SDL_RendererInfo info{};
+    SDL_GetRendererInfo(renderer, &info);
+    if (std::string_view(info.name).starts_with("opengl")) _flush = Find<void (*)()>("glFlush");
     const std::string_view driver = SDL_GetCurrentVideoDriver();
     if (driver == "offscreen") {
         _part = Part::Single;
@@ -72,6 +75,11 @@ void Presenter::ShowPart(const Rect& pixels) {
 void Presenter::ShowWhole() {
     SDL_RenderPresent(_renderer);
     _holdsShown = _part == Part::Single;
+}
+
+void Presenter::Hurry() {
+    SDL_RenderFlush(_renderer);
+    if (_flush) _flush();
 }
 
 }  // namespace velorun

@@ -24,6 +24,9 @@ public:
     /// Shows the whole picture, waiting for the screen where it is asked to.
     void ShowWhole();
 
+    /// Hands the system what has been drawn so far, so that it makes those pixels while more is drawn.
+    void Hurry();
+
 private:
     enum class Part {
         None,
@@ -38,6 +41,7 @@ private:
     SDL_Renderer* _renderer;
     Part _part = Part::None;
     CopySubBuffer _copy = nullptr;
+    void (*_flush)() = nullptr;
     bool _holdsShown = false;
 };
 
