@@ -69,11 +69,11 @@ void PaintQueue::Add(const std::shared_ptr<Texture>& texture, bool solid, const 
         }
         if (before.Bounds.Overlaps(reach)) break;
     }
-    if (target == Batches.size()) Batches.push_back({{.Solid = solid, .Clip = clip}, texture, std::nullopt, shown});
+    if (target == Batches.size()) Batches.push_back({{{}, solid, clip}, texture, std::nullopt, shown});
 
     Batch& batch = Batches[target];
     const int vertexCount = int(Vertices.size()) - firstVertex;
-    _pieces.push_back({target, firstVertex, vertexCount, int(Indices.size()), int(indices.size())});
+    _pieces.push_back({{firstVertex, int(Indices.size()), vertexCount, int(indices.size())}, target});
     Indices.insert(Indices.end(), indices.begin(), indices.end());
     batch.VertexCount += vertexCount;
     batch.IndexCount += int(indices.size());
@@ -157,13 +157,11 @@ std::optional<Rect> ShownPicture::Changes(const PaintQueue& queue, Vec2 size) co
     }
     for (size_t batch = front; batch < drawn - back; ++batch) {
         const PaintQueue::Batch& now = queue.Batches[batch];
-        if (!drawnPaired[batch])
-            include(Bounds(Vertices(queue.Vertices).subspan(now.FirstVertex, now.VertexCount)), now.Clip);
+        if (!drawnPaired[batch]) include(Bounds(now.CornersIn(queue.Vertices)), now.Clip);
     }
     for (size_t batch = front; batch < shown - back; ++batch) {
         const Batch& was = _batches[batch];
-        if (!shownPaired[batch])
-            include(Bounds(Vertices(_vertices).subspan(was.FirstVertex, was.VertexCount)), was.Clip);
+        if (!shownPaired[batch]) include(Bounds(was.CornersIn(_vertices)), was.Clip);
     }
     if (!changes) return std::nullopt;
     // Every pixel that a triangle touches lies within its corners.
@@ -216,8 +214,7 @@ bool ShownPicture::Same(const PaintQueue& queue, size_t drawn, size_t shown) con
     const PaintQueue::Batch& batch = queue.Batches[drawn];
     const Batch& was = _batches[shown];
     return Alike(queue, drawn, shown) && batch.VertexCount == was.VertexCount && batch.IndexCount == was.IndexCount &&
-           std::ranges::equal(Indices(queue.Indices).subspan(batch.FirstIndex, batch.IndexCount),
-                              Indices(_indices).subspan(was.FirstIndex, was.IndexCount)) &&
+           std::ranges::equal(batch.IndicesIn(queue.Indices), was.IndicesIn(_indices)) &&
            std::memcmp(&queue.Vertices[batch.FirstVertex], &_vertices[was.FirstVertex],
                        batch.VertexCount * sizeof(SDL_Vertex)) == 0;
 }
@@ -232,10 +229,8 @@ bool ShownPicture::Alike(const PaintQueue& queue, size_t drawn, size_t shown) co
 std::optional<Rect> ShownPicture::Moved(const PaintQueue& queue, size_t drawn, size_t shown) const {
     const PaintQueue::Batch& batch = queue.Batches[drawn];
     const Batch& was = _batches[shown];
-    const Triangles now{Vertices(queue.Vertices).subspan(batch.FirstVertex, batch.VertexCount),
-                        Indices(queue.Indices).subspan(batch.FirstIndex, batch.IndexCount)};
-    const Triangles before{Vertices(_vertices).subspan(was.FirstVertex, was.VertexCount),
-                           Indices(_indices).subspan(was.FirstIndex, was.IndexCount)};
+    const Triangles now{batch.CornersIn(queue.Vertices), batch.IndicesIn(queue.Indices)};
+    const Triangles before{was.CornersIn(_vertices), was.IndicesIn(_indices)};
     std::optional<Rect> moved;
     if (now.Count() == before.Count()) {
         // Moved or faded: each triangle where it was and where it is.

@@ -15,14 +15,25 @@ namespace velorun {
 
 class Texture;
 
-/// Triangles that go to the renderer in one call: where they are in a queue, and how they are drawn.
-struct BatchRange {
-    bool Solid = false;
-    Rect Clip;
+/// Where some triangles are in a queue's corners and indices.
+struct TriangleRange {
     int FirstVertex = 0;
     int FirstIndex = 0;
     int VertexCount = 0;
     int IndexCount = 0;
+
+    std::span<const SDL_Vertex> CornersIn(std::span<const SDL_Vertex> vertices) const {
+        return vertices.subspan(FirstVertex, VertexCount);
+    }
+    std::span<const int> IndicesIn(std::span<const int> indices) const {
+        return indices.subspan(FirstIndex, IndexCount);
+    }
+};
+
+/// Triangles that go to the renderer in one call: where they are in a queue, and how they are drawn.
+struct BatchRange : TriangleRange {
+    bool Solid = false;
+    Rect Clip;
 };
 
 /// What a painter is to draw, in the renderer's own terms: triangles in pixels, in batches that each go to the
@@ -61,12 +72,8 @@ struct PaintQueue {
 
 private:
     /// A mesh, as it came, until the queue is sealed. Its indices count from its first corner.
-    struct Piece {
+    struct Piece : TriangleRange {
         size_t Batch = 0;
-        int FirstVertex = 0;
-        int VertexCount = 0;
-        int FirstIndex = 0;
-        int IndexCount = 0;
     };
 
     std::vector<Piece> _pieces;
