@@ -148,7 +148,8 @@ void Painter::Flush(bool inTurn, const std::optional<Rect>& within) {
         const PaintQueue::Batch& batch = queue.Batches[index];
         Rect drawn = batch.Clip.Intersection(part);
         if (within) drawn.max.y = std::min(drawn.max.y, bottoms[index]);
-        if (drawn.IsEmpty()) continue;
+        // A batch whose clip reaches into a part may have no triangle there.
+        if (drawn.IsEmpty() || !batch.Bounds.Overlaps(drawn)) continue;
         const SDL_Rect clip{int(drawn.min.x), int(drawn.min.y), int(drawn.Width()), int(drawn.Height())};
         SDL_RenderSetClipRect(renderer, drawn == whole ? nullptr : &clip);
 
