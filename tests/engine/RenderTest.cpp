@@ -225,6 +225,32 @@ TEST_F(PainterTest, AMeshDrawnLaterStaysOverWhatItCoversThoughItMayJoinAnEarlier
     }
 }
 
+TEST_F(PainterTest, AGroupFadesAsOnePictureOfWhatItDrawsNow) {
+    PaintGroup group;
+    const auto draw = [&](Color top, float alpha) {
+        painter.Clear(Blue);
+        painter.DrawGroup(group, alpha, [&] {
+            Mesh under, over;
+            under.AddRect({{20, 20}, {120, 120}}, Red);
+            over.AddRect({{60, 60}, {160, 160}}, top);
+            painter.Draw(YUp, under);
+            painter.Draw(YUp, over);
+        });
+    };
+    // The same meshes again at another fade, then other meshes at the same fade.
+    for (const auto& [top, alpha] : {std::pair{Green, 0.5F}, {Green, 0.25F}, {Color::White, 0.25F}}) {
+        draw(top, alpha);
+        window.Present();
+        const Image shown = painter.ReadPixels();
+        const Image captured = Paint([&] { draw(top, alpha); });
+        for (const Image* picture : {&shown, &captured}) {
+            EXPECT_THAT(picture->At(100, 100), Looks(Lerp(Blue, top, alpha))) << alpha;  // No red beneath shows.
+            EXPECT_THAT(picture->At(30, 170), Looks(Lerp(Blue, Red, alpha))) << alpha;
+            EXPECT_THAT(picture->At(190, 10), Looks(Blue));
+        }
+    }
+}
+
 TEST_F(PainterTest, MaterialsGreyAndOutline) {
     const auto sprite = Sprite::FromImage({Side, Side, Green});
     const Material grey(MaterialEffect::Grey);

@@ -1,5 +1,6 @@
 #include "engine/render/Painter.hpp"
 
+#include <cmath>
 #include <optional>
 #include <span>
 #include <utility>
@@ -46,7 +47,37 @@ bool IsUprightRect(std::span<const SDL_Vertex> v) {
            v[2].position.y == v[3].position.y && v[3].position.x == v[0].position.x;
 }
 
+/// Draws a batch of the queue whose corners are `vertices`, within `clip`, or everywhere.
+void DrawBatch(SDL_Renderer* renderer, const PaintQueue::Batch& batch, std::span<const SDL_Vertex> vertices,
+               std::span<const int> indices, const SDL_Rect* clip) {
+    SDL_RenderSetClipRect(renderer, clip);
+    const SDL_BlendMode mode = batch.Solid ? SDL_BLENDMODE_NONE : PremultipliedBlend();
+    SDL_Texture* texture = batch.Source ? batch.Source->Upload(renderer) : nullptr;
+    texture ? SDL_SetTextureBlendMode(texture, mode) : SDL_SetRenderDrawBlendMode(renderer, mode);
+    SDL_RenderGeometry(renderer, texture, &vertices[batch.FirstVertex], batch.VertexCount, &indices[batch.FirstIndex],
+                       batch.IndexCount);
+}
+
+void StartPictures(const PaintQueue& queue) {
+    for (const PaintQueue::Batch& batch : queue.Batches) {
+        if (batch.Source) batch.Source->Start();
+    }
+}
+
+SDL_Rect Pixels(const Rect& rect) {
+    return {int(rect.min.x), int(rect.min.y), int(rect.Width()), int(rect.Height())};
+}
+
 }  // namespace
+
+PaintGroup::PaintGroup() : _drawn(std::make_unique<ShownPicture>()) {}
+
+PaintGroup::~PaintGroup() = default;
+
+void PaintGroup::Forget() {
+    _drawn->Forget();
+    _picture.reset();
+}
 
 Painter::Painter(SDL_Window* window, bool vsync)
     : _renderer(CreateRenderer(window, vsync), SDL_DestroyRenderer),
@@ -102,6 +133,55 @@ void Painter::Draw(const Transform& toPixels, const Mesh& mesh, const std::share
                 wall ? std::optional(shown) : std::nullopt);
 }
 
+void Painter::DrawGroup(PaintGroup& group, float alpha, const std::function<void()>& draw) {
+    std::unique_ptr<PaintQueue> outer = std::exchange(_queue, std::make_unique<PaintQueue>());
+    draw();
+    const std::unique_ptr<PaintQueue> inner = std::exchange(_queue, std::move(outer));
+    inner->Seal();
+    std::optional<Rect> reach;
+    for (const PaintQueue::Batch& batch : inner->Batches) reach = reach ? reach->Union(batch.Bounds) : batch.Bounds;
+    const Vec2 size = Size();
+    const Rect bounds = reach ? Rect{{std::floor(reach->min.x), std::floor(reach->min.y)},
+                                     {std::ceil(reach->max.x), std::ceil(reach->max.y)}}
+                                    .Intersection({{}, size})
+                              : Rect{};
+    if (bounds.IsEmpty()) return group.Forget();
+    if (!group._picture || bounds != group._bounds || group._drawn->Changes(*inner, size)) {
+        group._picture = DrawInto(*inner, bounds);
+        group._bounds = bounds;
+    }
+    group._drawn->Take(*inner, size);
+
+    Mesh quad;
+    // In pixels, y down: the top of the quad shows the top of the picture.
+    quad.AddRect(bounds, Color::White.WithAlpha(alpha), {{0, 1}, {1, 0}});
+    Draw(Transform(), quad, group._picture, Blend::Normal);
+}
+
+std::shared_ptr<Texture> Painter::DrawInto(const PaintQueue& queue, const Rect& bounds) {
+    SDL_Renderer* renderer = _renderer.get();
+    auto picture = std::make_shared<Texture>(renderer, int(bounds.Width()), int(bounds.Height()));
+    SDL_Texture* const before = SDL_GetRenderTarget(renderer);
+    SDL_SetRenderTarget(renderer, picture->Upload(renderer));
+    SDL_SetRenderDrawColor(renderer, 0, 0, 0, 0);
+    SDL_RenderClear(renderer);
+    StartPictures(queue);
+    std::vector<SDL_Vertex> corners = queue.Vertices;
+    for (SDL_Vertex& corner : corners) {
+        corner.position.x -= bounds.min.x;
+        corner.position.y -= bounds.min.y;
+    }
+    for (const PaintQueue::Batch& batch : queue.Batches) {
+        const Rect drawn = batch.Clip.Intersection(bounds);
+        if (drawn.IsEmpty()) continue;
+        const SDL_Rect clip = Pixels({drawn.min - bounds.min, drawn.max - bounds.min});
+        DrawBatch(renderer, batch, corners, queue.Indices, &clip);
+    }
+    SDL_RenderSetClipRect(renderer, nullptr);
+    SDL_SetRenderTarget(renderer, before);
+    return picture;
+}
+
 void Painter::PushClip(const Rect& pixels) {
     _clips.push_back(Clip().Intersection({Rounded(pixels.min), Rounded(pixels.max)}));
 }
@@ -116,7 +196,6 @@ Rect Painter::Clip() const {
 
 void Painter::Flush(bool inTurn, const std::optional<Rect>& within) {
     SDL_Renderer* renderer = _renderer.get();
-    const SDL_BlendMode premultiplied = PremultipliedBlend();
     _queue->Seal();
     const PaintQueue& queue = *_queue;
     const std::optional<Pixel>& cleared = queue.Cleared;
@@ -139,9 +218,7 @@ void Painter::Flush(bool inTurn, const std::optional<Rect>& within) {
             SDL_RenderClear(renderer);
         }
     }
-    for (const PaintQueue::Batch& batch : queue.Batches) {
-        if (batch.Source) batch.Source->Start();
-    }
+    StartPictures(queue);
     // Within a part, what a wall across all of it covers is hidden too.
     const std::vector<float> bottoms = within ? queue.ShownBottoms(*within) : std::vector<float>();
     for (size_t index = 0; index < queue.Batches.size(); ++index) {
@@ -150,14 +227,8 @@ void Painter::Flush(bool inTurn, const std::optional<Rect>& within) {
         if (within) drawn.max.y = std::min(drawn.max.y, bottoms[index]);
         // A batch whose clip reaches into a part may have no triangle there.
         if (drawn.IsEmpty() || !batch.Bounds.Overlaps(drawn)) continue;
-        const SDL_Rect clip{int(drawn.min.x), int(drawn.min.y), int(drawn.Width()), int(drawn.Height())};
-        SDL_RenderSetClipRect(renderer, drawn == whole ? nullptr : &clip);
-
-        const SDL_BlendMode mode = batch.Solid ? SDL_BLENDMODE_NONE : premultiplied;
-        SDL_Texture* texture = batch.Source ? batch.Source->Upload(renderer) : nullptr;
-        texture ? SDL_SetTextureBlendMode(texture, mode) : SDL_SetRenderDrawBlendMode(renderer, mode);
-        SDL_RenderGeometry(renderer, texture, &queue.Vertices[batch.FirstVertex], batch.VertexCount,
-                           &queue.Indices[batch.FirstIndex], batch.IndexCount);
+        const SDL_Rect clip = Pixels(drawn);
+        DrawBatch(renderer, batch, queue.Vertices, queue.Indices, drawn == whole ? nullptr : &clip);
         // Drawing in software, the threads that make the pixels of the first half then work while the rest is set up.
         if (inTurn && !within && index + 1 == queue.Batches.size() / 2) _presenter->Hurry();
     }

@@ -25,6 +25,25 @@ class Texture;
 ///
 /// Drawing is queued until the picture is needed, so all the sprites that a frame shows for the first time are
 /// rasterised side by side on worker threads.
+/// What a group of meshes was last drawn as, kept from frame to frame by what draws them: see `Painter::DrawGroup`.
+class PaintGroup {
+public:
+    PaintGroup();
+    PaintGroup(const PaintGroup&) = delete;
+    PaintGroup& operator=(const PaintGroup&) = delete;
+    ~PaintGroup();
+
+    /// Lets go of the picture, which is made again when the group is next drawn.
+    void Forget();
+
+private:
+    friend class Painter;
+
+    std::unique_ptr<ShownPicture> _drawn;
+    std::shared_ptr<Texture> _picture;
+    Rect _bounds;
+};
+
 class Painter {
 public:
     /// Throws DisplayError.
@@ -40,6 +59,11 @@ public:
     /// `solid` promises that the mesh shows only opaque parts of the texture, which are then copied and not blended.
     void Draw(const Transform& toPixels, const Mesh& mesh, const std::shared_ptr<Texture>& texture, Blend blend,
               bool solid = false);
+
+    /// Draws what `draw` draws as one picture, faded to `alpha`: where its meshes overlap, those beneath do not show
+    /// through. The picture is kept in `group` and made again only when what `draw` draws changes, so while only the
+    /// fade changes, the group costs one mesh.
+    void DrawGroup(PaintGroup& group, float alpha, const std::function<void()>& draw);
 
     /// Until the matching `PopClip`, draws only within `pixels` and within the clips pushed before.
     void PushClip(const Rect& pixels);
@@ -76,6 +100,9 @@ private:
     /// Draws what is queued. Out of turn, the window's pixels are then no longer the picture shown. In turn, it may
     /// draw only `within`, where the window holds the picture shown everywhere else.
     void Flush(bool inTurn = false, const std::optional<Rect>& within = std::nullopt);
+
+    /// A picture of what the queue draws within `bounds`, on a clear ground.
+    std::shared_ptr<Texture> DrawInto(const PaintQueue& queue, const Rect& bounds);
 
     std::unique_ptr<SDL_Renderer, void (*)(SDL_Renderer*)> _renderer;
     std::unique_ptr<Presenter> _presenter;

@@ -63,6 +63,17 @@ Texture::Texture(int width, int height, std::function<Image()> make)
       _make(std::move(make)),
       _handle(nullptr, SDL_DestroyTexture) {}
 
+Texture::Texture(SDL_Renderer* renderer, int width, int height)
+    : _serial(++serials),
+      _width(width),
+      _height(height),
+      _handle(SDL_CreateTexture(renderer, SDL_PIXELFORMAT_BGRA32, SDL_TEXTUREACCESS_TARGET, width, height),
+              SDL_DestroyTexture) {
+    if (!_handle) throw DisplayError(std::string("cannot draw into a texture: ") + SDL_GetError());
+    // It is shown pixel for pixel.
+    SDL_SetTextureScaleMode(_handle.get(), SDL_ScaleModeNearest);
+}
+
 void Texture::Start() {
     if (!_make) return;
     const uint64_t ticket = Turn::Take();

@@ -21,6 +21,9 @@ public:
     /// is first drawn.
     Texture(int width, int height, std::function<Image()> make);
 
+    /// One that the renderer draws into, as a picture of what it drew.
+    Texture(SDL_Renderer* renderer, int width, int height);
+
     Texture(const Texture&) = delete;
     Texture& operator=(const Texture&) = delete;
     ~Texture();

@@ -1,6 +1,7 @@
 #include "engine/ui/Canvas.hpp"
 
 #include <algorithm>
+#include <utility>
 
 #include "engine/Display.hpp"
 #include "engine/render/Painter.hpp"
@@ -25,9 +26,20 @@ Transform ParentTransform(const Node& node) {
     return node.Parent() ? node.Parent()->WorldTransform() : Transform();
 }
 
+void DrawNode(Node& node, DrawContext context);
+
 void DrawTree(Node& node, DrawContext context) {
     context.Alpha *= node.Alpha;
+    PaintGroup* group = node.Ui().FadesAsOne.get();
+    if (group && (context.Alpha <= 0 || context.Alpha >= 1)) group->Forget();
     if (context.Alpha <= 0) return;
+    if (!group || context.Alpha >= 1) return DrawNode(node, context);
+    const float alpha = std::exchange(context.Alpha, 1.0F);
+    context.Target.DrawGroup(*group, alpha, [&] { DrawNode(node, context); });
+}
+
+/// Draws the node and what is below it, at the alpha that the context already gives it.
+void DrawNode(Node& node, DrawContext context) {
     context.ToPixels = context.ToPixels * node.LocalTransform();
     const Rect rect = node.Ui().LocalRect();
     if (const auto* control = node.Get<Control>()) control->ShowState(context, rect);

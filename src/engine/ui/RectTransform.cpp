@@ -1,6 +1,7 @@
 #include "engine/ui/RectTransform.hpp"
 
 #include "engine/Engine.hpp"
+#include "engine/render/Painter.hpp"
 #include "engine/scene/Node.hpp"
 #include "engine/templates/Attributes.hpp"
 
@@ -53,6 +54,9 @@ void RectTransform::Read(const Attributes& attributes) {
     attributes("aspect", _aspect);
     attributes("floating", _floating);
     attributes("clip", Clips);
+    bool asOne = false;
+    attributes("fade-as-one", asOne);
+    if (asOne) FadesAsOne = std::make_shared<PaintGroup>();
     attributes("interactable", Interactable);
     attributes("blocks-pointer", BlocksPointer);
     Invalidate();

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <limits>
+#include <memory>
 #include <optional>
 
 #include "engine/math/Rect.hpp"
@@ -9,6 +10,7 @@ namespace velorun {
 
 class Attributes;
 class Node;
+class PaintGroup;
 
 inline constexpr float Unbounded = std::numeric_limits<float>::infinity();
 
@@ -88,6 +90,9 @@ public:
     bool Clips = false;
     /// While set, only this share of the rectangle is drawn, of the node itself and of its children.
     std::optional<Rect> Wipe;
+    /// While set, the node and what is below it fade as one picture: where they overlap, what lies beneath does not
+    /// show through, and while only the fade changes, the picture is not drawn again.
+    std::shared_ptr<PaintGroup> FadesAsOne;
     /// False disables every control at and below this node.
     bool Interactable = true;
     /// False lets the pointer pass through everything at and below this node.
