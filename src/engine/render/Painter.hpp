@@ -20,17 +20,10 @@ struct PaintQueue;
 class SpriteCache;
 class Texture;
 
-/// Draws triangles into a window, in pixels from its top left. What is drawn is given in its own units, y up, with a
-/// transform to pixels. `DrawShape`, `DrawSprite` and `DrawText` are built on this.
-///
-/// Drawing is queued until the picture is needed, so all the sprites that a frame shows for the first time are
-/// rasterised side by side on worker threads.
 /// What a group of meshes was last drawn as, kept from frame to frame by what draws them: see `Painter::DrawGroup`.
 class PaintGroup {
 public:
     PaintGroup();
-    PaintGroup(const PaintGroup&) = delete;
-    PaintGroup& operator=(const PaintGroup&) = delete;
     ~PaintGroup();
 
     /// Lets go of the picture, which is made again when the group is next drawn.
@@ -44,6 +37,11 @@ private:
     Rect _bounds;
 };
 
+/// Draws triangles into a window, in pixels from its top left. What is drawn is given in its own units, y up, with a
+/// transform to pixels. `DrawShape`, `DrawSprite` and `DrawText` are built on this.
+///
+/// Drawing is queued until the picture is needed, so all the sprites that a frame shows for the first time are
+/// rasterised side by side on worker threads.
 class Painter {
 public:
     /// Throws DisplayError.
