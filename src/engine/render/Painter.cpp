@@ -1,5 +1,6 @@
 #include "engine/render/Painter.hpp"
 
+#include <array>
 #include <cmath>
 #include <optional>
 #include <span>
@@ -66,6 +67,19 @@ void StartPictures(const PaintQueue& queue) {
 
 SDL_Rect Pixels(const Rect& rect) {
     return {int(rect.min.x), int(rect.min.y), int(rect.Width()), int(rect.Height())};
+}
+
+/// Fills a rectangle without blending. SDL's own fill turns its two triangles opposite ways, and software OpenGL then
+/// cannot take them for a rectangle: every tile along its edges is drawn the slow way, with all that lies over it.
+void Fill(SDL_Renderer* renderer, const Rect& pixels, Pixel color) {
+    const SDL_Color sdlColor{color.r, color.g, color.b, color.a};
+    const std::array<SDL_Vertex, 4> corners{{{{pixels.min.x, pixels.min.y}, sdlColor, {}},
+                                             {{pixels.max.x, pixels.min.y}, sdlColor, {}},
+                                             {{pixels.max.x, pixels.max.y}, sdlColor, {}},
+                                             {{pixels.min.x, pixels.max.y}, sdlColor, {}}}};
+    constexpr std::array<int, 6> Indices{0, 1, 2, 0, 2, 3};
+    SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_NONE);
+    SDL_RenderGeometry(renderer, nullptr, corners.data(), int(corners.size()), Indices.data(), int(Indices.size()));
 }
 
 }  // namespace
@@ -207,16 +221,12 @@ void Painter::Flush(bool inTurn, const std::optional<Rect>& within) {
     }
     const Rect whole = _clips.front();
     const Rect part = within.value_or(whole);
-    if (cleared) {
+    if (cleared && within) {
+        // Clearing would clear it all.
+        Fill(renderer, part, *cleared);
+    } else if (cleared) {
         SDL_SetRenderDrawColor(renderer, cleared->r, cleared->g, cleared->b, cleared->a);
-        if (within) {
-            // Clearing would clear it all.
-            const SDL_FRect pixels{part.min.x, part.min.y, part.Width(), part.Height()};
-            SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_NONE);
-            SDL_RenderFillRectF(renderer, &pixels);
-        } else {
-            SDL_RenderClear(renderer);
-        }
+        SDL_RenderClear(renderer);
     }
     StartPictures(queue);
     // Within a part, what a wall across all of it covers is hidden too.

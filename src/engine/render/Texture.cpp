@@ -3,6 +3,7 @@
 #include <atomic>
 #include <condition_variable>
 #include <mutex>
+#include <string_view>
 #include <utility>
 
 #include <SDL.h>
@@ -49,6 +50,23 @@ private:
 
 std::atomic<uint64_t> serials = 0;
 
+/// Gives a texture that SDL made for OpenGL storage in the order that its pixels are written in. SDL asks for a sized
+/// format, which software OpenGL stores in its own order: each upload is then reordered, and its drawing threads
+/// cannot use their quick way of copying rows, which takes pixels only in the window's own order.
+void KeepPixelOrder(SDL_Renderer* renderer, SDL_Texture* texture, int width, int height) {
+    constexpr unsigned Texture2D = 0x0DE1, Rgba = 0x1908, Bgra = 0x80E1, ReversedBytes = 0x8367;
+    using TexImage = void (*)(unsigned, int, int, int, int, int, unsigned, unsigned, const void*);
+    SDL_RendererInfo info{};
+    if (SDL_GetRendererInfo(renderer, &info) != 0 || std::string_view(info.name) != "opengl") return;
+    static const auto texImage = reinterpret_cast<TexImage>(SDL_GL_GetProcAddress("glTexImage2D"));
+    float widthShare = 0, heightShare = 0;
+    if (!texImage || SDL_GL_BindTexture(texture, &widthShare, &heightShare) != 0) return;
+    // Where the texture is larger than asked, or counted in pixels, it is left as SDL made it.
+    if (widthShare == 1 && heightShare == 1)
+        texImage(Texture2D, 0, int(Rgba), width, height, 0, Bgra, ReversedBytes, nullptr);
+    SDL_GL_UnbindTexture(texture);
+}
+
 }  // namespace
 
 Texture::Texture(int width, int height)
@@ -72,6 +90,7 @@ Texture::Texture(SDL_Renderer* renderer, int width, int height)
     if (!_handle) throw DisplayError(std::string("cannot draw into a texture: ") + SDL_GetError());
     // It is shown pixel for pixel.
     SDL_SetTextureScaleMode(_handle.get(), SDL_ScaleModeNearest);
+    KeepPixelOrder(renderer, _handle.get(), width, height);
 }
 
 void Texture::Start() {
@@ -116,6 +135,7 @@ SDL_Texture* Texture::Upload(SDL_Renderer* renderer) {
         _handle.reset(SDL_CreateTexture(renderer, SDL_PIXELFORMAT_BGRA32, SDL_TEXTUREACCESS_STATIC, _width, _height));
         if (!_handle) throw DisplayError(std::string("cannot make a texture: ") + SDL_GetError());
         SDL_SetTextureScaleMode(_handle.get(), SDL_ScaleModeLinear);
+        KeepPixelOrder(renderer, _handle.get(), _width, _height);
     }
     for (const Patch& patch : _patches) {
         const SDL_Rect area{patch.X, patch.Y, patch.Pixels.Width(), patch.Pixels.Height()};
