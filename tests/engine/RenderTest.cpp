@@ -1,5 +1,6 @@
 #include <atomic>
 #include <fstream>
+#include <numbers>
 
 #include <gmock/gmock.h>
 #include <unistd.h>
@@ -11,6 +12,7 @@
 #include "engine/render/Material.hpp"
 #include "engine/render/Painter.hpp"
 #include "engine/render/Shape.hpp"
+#include "engine/render/ShapeMask.hpp"
 #include "engine/render/SpriteCache.hpp"
 #include "engine/render/Texture.hpp"
 #include "engine/render/Window.hpp"
@@ -83,6 +85,34 @@ protected:
     Painter& painter = window.Painter();
 };
 
+TEST(ShapeMaskTest, CoversWhatLiesInsideAndSmoothsTheEdgeOverAPixel) {
+    struct Case {
+        RoundedQuad Shape;
+        float Area;
+    };
+    const Vec2 middle{10, 10};
+    const std::vector<Case> cases{
+        {{{{{2, 2}, {12, 2}, {12, 12}, {2, 12}}}, 0}, 100},
+        {{{{{2, 12}, {12, 12}, {12, 2}, {2, 2}}}, 0}, 100},
+        {{{{middle, middle, middle, middle}}, 8}, std::numbers::pi_v<float> * 64},
+        {{{{{6, 10}, {14, 10}, {14, 10}, {6, 10}}}, 3}, 8 * 6 + std::numbers::pi_v<float> * 9},
+    };
+    for (const Case& shape : cases) {
+        const Image mask = MaskOf(20, 20, [&](Vec2 point) { return shape.Shape.Outside(point); });
+        float area = 0;
+        for (int y = 0; y < mask.Height(); ++y) {
+            for (int x = 0; x < mask.Width(); ++x) area += mask.At(x, y).a;
+        }
+        EXPECT_NEAR(area, shape.Area, shape.Area * 0.01F);
+        EXPECT_THAT(mask.At(10, 10), Looks(Color::White));
+        EXPECT_THAT(mask.At(0, 0), Looks(Color::Clear));
+    }
+    const RoundedQuad square = cases.front().Shape;
+    EXPECT_FLOAT_EQ(square.Outside({2, 7}), 0);
+    EXPECT_FLOAT_EQ(square.Outside({4, 7}), -2);
+    EXPECT_FLOAT_EQ(square.Outside({15, 16}), 5);
+}
+
 TEST_F(PainterTest, ShapesKeepTheirSlantBorderAndClip) {
     const Image image = Paint([&] {
         DrawShape(painter, YUp, {{0, 100}, {200, 200}}, {.Fill = Red, .Slant = 40, .To = 0.5F});
@@ -98,6 +128,41 @@ TEST_F(PainterTest, ShapesKeepTheirSlantBorderAndClip) {
     EXPECT_THAT(image.At(50, 195), Looks(Blue));
     EXPECT_THAT(image.At(149, 150), Looks(Color::Hex(0xff00ff)));
     EXPECT_THAT(image.At(150, 150), Looks(Color::Clear));
+}
+
+TEST_F(PainterTest, ShapesDrawnAgainFromTheirMasksLookAsTheyDidAsMeshes) {
+    const auto draw = [&] {
+        DrawShape(painter, YUp, {{20, 130}, {120, 180}},
+                  {.Fill = Blue, .FillEnd = Red, .Radius = 12, .Slant = 20, .Border = Green, .BorderWidth = 3});
+        DrawShape(painter, YUp, {{20, 80}, {140, 110}},
+                  {.Fill = Red,
+                   .FillEnd = Blue,
+                   .Direction = Gradient::Horizontal,
+                   .Radius = 15,
+                   .Border = Green.WithAlpha(0.5F),
+                   .BorderWidth = 2});
+        DrawShape(painter, YUp, {{30, 20}, {100, 60}}, {.Fill = Blue.WithAlpha(0.6F), .Radius = 40, .To = 0.7F});
+        DrawArc(painter, YUp, {{130, 10}, {190, 70}}, {.Fill = Color::White, .Thickness = 4});
+        DrawArc(painter, YUp, {{140, 130}, {190, 180}}, {.Fill = Red});
+    };
+    const Image asMeshes = Paint(draw);
+    // Only what was drawn in the frame before too is drawn from masks.
+    painter.Present();
+    const Image asMasks = Paint(draw);
+
+    float most = 0;
+    for (int y = 0; y < Side; ++y) {
+        for (int x = 0; x < Side; ++x) {
+            // Where the edge leaves a pixel nearly clear, its colour hardly counts.
+            const Color mask = asMasks.At(x, y), mesh = asMeshes.At(x, y);
+            const Color gap = mask * mask.a - mesh * mesh.a;
+            most = std::max({most, std::abs(gap.r), std::abs(gap.g), std::abs(gap.b), std::abs(mask.a - mesh.a)});
+        }
+    }
+    EXPECT_LT(most, 0.15F);
+    EXPECT_THAT(asMasks.At(80, 21), Looks(Green));
+    EXPECT_THAT(asMasks.At(160, 160), Looks(Color::Clear));
+    EXPECT_THAT(asMasks.At(131, 160), Looks(Color::White));
 }
 
 TEST_F(PainterTest, SkippingClearAndOpaquePartsChangesNoPixel) {

@@ -1,8 +1,12 @@
 #include "engine/render/Shape.hpp"
 
 #include <array>
+#include <functional>
+#include <optional>
 
 #include "engine/render/Painter.hpp"
+#include "engine/render/ShapeMask.hpp"
+#include "engine/text/GlyphAtlas.hpp"
 
 namespace velorun {
 namespace {
@@ -56,6 +60,7 @@ public:
         for (size_t i = 0; i < corners.size(); ++i) {
             const Vec2 before = normals[i];
             const Vec2 after = normals[(i + 1) % normals.size()];
+            _centres[i] = corners[i] - (before + after) / (1 + before.Dot(after)) * _radius;
             const float turn = Degrees(std::acos(before.Dot(after)));
             const int segments = _radius > 0 ? Segments(_radius / pixel, turn) : 0;
             for (int step = 0; step <= segments; ++step) {
@@ -67,6 +72,13 @@ public:
 
     /// From the edge to the middle.
     float Depth() const { return _depth; }
+
+    /// The same outline in pixels, where `toPixels` scales evenly and does not turn.
+    RoundedQuad InPixels(const Transform& toPixels) const {
+        RoundedQuad quad{.Radius = _radius * toPixels.Scale().x};
+        for (size_t i = 0; i < _centres.size(); ++i) quad.Corners[i] = toPixels.Point(_centres[i]);
+        return quad;
+    }
     int Count() const { return int(_points.size()); }
 
     Vec2 At(int index, float inset) const {
@@ -84,9 +96,156 @@ private:
     };
 
     std::vector<Point> _points;
+    std::array<Vec2, 4> _centres;
     float _radius = 0;
     float _depth = 0;
 };
+
+/// A shape of at most this many pixels is drawn from pictures of it, which are rectangles. Drawn as meshes, it is a
+/// few hundred slivers, which software OpenGL draws the slow way on each tile they touch, with all that lies beneath.
+constexpr float MostMaskPixels = 128 * 128;
+constexpr int MostMaskSide = 512;
+/// Masks are told apart by positions in sixteenths of a pixel.
+constexpr float KeySteps = 16;
+
+enum class MaskKind { Fill, Border, Ring };
+
+/// A mask fits pixel for pixel only where the shape is not turned and is scaled alike both ways.
+bool IsEvenAndUpright(const Transform& toPixels) {
+    if (toPixels.xAxis.y != 0 || toPixels.yAxis.x != 0) return false;
+    const Vec2 scale = toPixels.Scale();
+    return std::abs(scale.x - scale.y) <= scale.x * 1e-4F;
+}
+
+class MaskKey {
+public:
+    explicit MaskKey(MaskKind kind) { Add(float(kind)); }
+
+    MaskKey& Add(float value) {
+        const auto step = uint64_t(std::llround(value * KeySteps));
+        for (int byte = 0; byte < 8; ++byte) _hash = (_hash ^ ((step >> (byte * 8)) & 0xFF)) * 1099511628211ULL;
+        return *this;
+    }
+
+    MaskKey& Add(Vec2 point) { return Add(point.x).Add(point.y); }
+    uint64_t Value() const { return _hash; }
+
+private:
+    uint64_t _hash = 14695981039346656037ULL;
+};
+
+/// Where a mask lies in whole pixels, with a pixel to spare round what it covers.
+struct MaskPlace {
+    Vec2 Origin;
+    int Width = 0;
+    int Height = 0;
+};
+
+std::optional<MaskPlace> PlaceMask(Vec2 min, Vec2 max) {
+    const Vec2 origin{std::floor(min.x) - 1, std::floor(min.y) - 1};
+    const int width = int(std::ceil(max.x) + 1 - origin.x);
+    const int height = int(std::ceil(max.y) + 1 - origin.y);
+    if (float(width) * float(height) > MostMaskPixels || std::max(width, height) > MostMaskSide) return std::nullopt;
+    return MaskPlace{origin, width, height};
+}
+
+/// Draws `mask` over `place`, shaded from the corners' colours, which go round from the top left.
+void DrawMask(Painter& painter, const GlyphAtlas::Glyph& mask, const MaskPlace& place,
+              const std::array<Color, 4>& colors, Blend blend) {
+    const Rect& source = mask.Source;
+    const Vec2 min = place.Origin;
+    const Vec2 max = min + Vec2{float(place.Width), float(place.Height)};
+    static Mesh mesh;
+    mesh.Clear();
+    mesh.AddQuad({min, colors[0], {source.min.x, source.max.y}}, {{max.x, min.y}, colors[1], source.max},
+                 {max, colors[2], {source.max.x, source.min.y}}, {{min.x, max.y}, colors[3], source.min});
+    painter.Draw({}, mesh, mask.Page, blend);
+}
+
+/// Draws the shape from masks of its fill and of its border, which the painter keeps. False where it has none yet and
+/// the shape is to be drawn as meshes.
+bool DrawMasked(Painter& painter, const Transform& toPixels, const ShapeStyle& style, const Outline& outline,
+                float borderWidth, const std::function<Color(Vec2)>& fillAt) {
+    if (!IsEvenAndUpright(toPixels)) return false;
+    RoundedQuad quad = outline.InPixels(toPixels);
+    Vec2 min = quad.Corners[0], max = min;
+    for (const Vec2 corner : quad.Corners) {
+        min = {std::min(min.x, corner.x), std::min(min.y, corner.y)};
+        max = {std::max(max.x, corner.x), std::max(max.y, corner.y)};
+    }
+    const auto place = PlaceMask(min - Vec2{quad.Radius, quad.Radius}, max + Vec2{quad.Radius, quad.Radius});
+    if (!place) return false;
+    for (Vec2& corner : quad.Corners) corner = corner - place->Origin;
+
+    const float border = borderWidth * toPixels.Scale().x;
+    const bool filled = style.Fill.a > 0 || style.FillEnd.value_or(Color::Clear).a > 0;
+    // A fill and a border, one over the other, would smooth the outer edge twice, unless an opaque border lies over
+    // all of it. The fill then stops a pixel inside the border, so that the two blend at its inner edge as one.
+    if (filled && border > 0 && (style.Border.a < 1 || border < 2)) return false;
+    const float fillInset = border > 0 ? border - 1 : 0;
+    const auto key = [&](MaskKind kind, float inset) {
+        MaskKey key(kind);
+        for (const Vec2 corner : quad.Corners) key.Add(corner);
+        return key.Add(quad.Radius).Add(inset).Add(float(place->Width)).Add(float(place->Height)).Value();
+    };
+    const auto make = [&](const std::function<float(Vec2)>& outside) {
+        return [&, outside] { return MaskOf(place->Width, place->Height, outside); };
+    };
+    GlyphAtlas& atlas = painter.Glyphs();
+    const GlyphAtlas::Glyph* fill =
+        filled ? atlas.FindSteady(key(MaskKind::Fill, fillInset), place->Width, place->Height,
+                                  make([&](Vec2 point) { return quad.Outside(point) + fillInset; }))
+               : nullptr;
+    const GlyphAtlas::Glyph* rim =
+        border > 0 ? atlas.FindSteady(key(MaskKind::Border, border), place->Width, place->Height, make([&](Vec2 point) {
+                                          const float outside = quad.Outside(point);
+                                          return std::max(outside, -outside - border);
+                                      }))
+                   : nullptr;
+    if ((filled && !fill) || (border > 0 && !rim)) return false;
+
+    const Transform toUnits = toPixels.Inverse();
+    const Vec2 far = place->Origin + Vec2{float(place->Width), float(place->Height)};
+    const std::array<Vec2, 4> corners{place->Origin, Vec2{far.x, place->Origin.y}, far, Vec2{place->Origin.x, far.y}};
+    if (fill) {
+        std::array<Color, 4> colors;
+        for (size_t i = 0; i < corners.size(); ++i) colors[i] = fillAt(toUnits.Point(corners[i])) * style.Tint;
+        DrawMask(painter, *fill, *place, colors, style.Blend);
+    }
+    if (rim) {
+        const Color color = style.Border * style.Tint;
+        DrawMask(painter, *rim, *place, {color, color, color, color}, style.Blend);
+    }
+    return true;
+}
+
+/// Draws a whole ring from a mask that the painter keeps. False where it has none yet.
+bool DrawMaskedRing(Painter& painter, const Transform& toPixels, const Rect& rect, float outer, float inner,
+                    Color color) {
+    if (!IsEvenAndUpright(toPixels)) return false;
+    const float scale = toPixels.Scale().x;
+    const Vec2 center = toPixels.Point(rect.Center());
+    const float outerPixels = outer * scale;
+    const float innerPixels = inner * scale;
+    const auto place = PlaceMask(center - Vec2{outerPixels, outerPixels}, center + Vec2{outerPixels, outerPixels});
+    if (!place) return false;
+    const Vec2 middle = center - place->Origin;
+    const uint64_t key = MaskKey(MaskKind::Ring)
+                             .Add(middle)
+                             .Add(outerPixels)
+                             .Add(innerPixels)
+                             .Add(float(place->Width))
+                             .Add(float(place->Height))
+                             .Value();
+    const GlyphAtlas::Glyph* mask = painter.Glyphs().FindSteady(key, place->Width, place->Height, [&] {
+        return MaskOf(place->Width, place->Height, [&](Vec2 point) {
+            const float distance = (point - middle).Length();
+            return std::max(distance - outerPixels, innerPixels - distance);
+        });
+    });
+    if (mask) DrawMask(painter, *mask, *place, {color, color, color, color}, Blend::Normal);
+    return mask != nullptr;
+}
 
 }  // namespace
 
@@ -104,6 +263,10 @@ void DrawShape(Painter& painter, const Transform& toPixels, const Rect& rect, co
                                                                   : InverseLerp(rect.min.x, rect.max.x, point.x);
         return Lerp(style.Fill, *style.FillEnd, share);
     };
+    const bool bordered = style.BorderWidth > 0 && style.Border.a > 0;
+    const float borderWidth = bordered ? std::max(std::round(style.BorderWidth / pixel), 1.F) * pixel : 0;
+    if (DrawMasked(painter, toPixels, style, outline, borderWidth, fillAt)) return;
+
     static Mesh mesh;
     const int count = outline.Count();
     const auto addLoop = [&](float inset, Color border, float opacity) {
@@ -118,8 +281,6 @@ void DrawShape(Painter& painter, const Transform& toPixels, const Rect& rect, co
     };
 
     // The rim: a pixel's width to fade in, and the border with another to fade into the fill.
-    const bool bordered = style.BorderWidth > 0 && style.Border.a > 0;
-    const float borderWidth = bordered ? std::max(std::round(style.BorderWidth / pixel), 1.F) * pixel : 0;
     const Color border = bordered ? style.Border : Color::Clear;
     mesh.Clear();
     addLoop(-pixel / 2, border, 0);
@@ -150,6 +311,7 @@ void DrawArc(Painter& painter, const Transform& toPixels, const Rect& rect, cons
     const float outer = std::min(rect.Width(), rect.Height()) / 2;
     const float inner = style.Thickness > 0 ? outer - std::max(style.Thickness, pixel) : -pixel;
     const std::array radii{outer + pixel / 2, outer - pixel / 2, inner + pixel / 2, inner - pixel / 2};
+    if (style.Share >= 1 && DrawMaskedRing(painter, toPixels, rect, outer, inner, style.Fill)) return;
     const float turn = Clamp01(style.Share) * (style.Clockwise ? -360.F : 360.F);
 
     static Mesh mesh;

@@ -1,5 +1,8 @@
 #include "engine/text/GlyphAtlas.hpp"
 
+#include <utility>
+
+#include "engine/render/Image.hpp"
 #include "engine/render/RasterLevel.hpp"
 #include "engine/render/Texture.hpp"
 #include "engine/text/Font.hpp"
@@ -37,9 +40,24 @@ const GlyphAtlas::Glyph& GlyphAtlas::Find(FontFace face, char32_t code, float pi
                            Rect::FromSize(Vec2{-bitmap.Pen.x, bitmap.Pen.y - size.y} / em, size / em)};
 }
 
+const GlyphAtlas::Glyph* GlyphAtlas::FindSteady(uint64_t key, int width, int height,
+                                                const std::function<Image()>& make) {
+    _askedNow.insert(key);
+    if (const auto found = _pictures.find(key); found != _pictures.end()) return &found->second;
+    if (!_askedBefore.contains(key) || width <= 0 || height <= 0 || float(std::max(width, height)) > PageSide) {
+        return nullptr;
+    }
+    const Vec2 size{float(width), float(height)};
+    const Vec2 corner = Reserve(size);
+    _page->Add(int(corner.x), int(corner.y), make());
+    return &(_pictures[key] = {
+                 _page, Rect::FromSize(Vec2{corner.x, PageSide - corner.y - size.y} / PageSide, size / PageSide)});
+}
+
 // Starting afresh is simpler than finding what is stale, and costs one frame a few milliseconds.
 void GlyphAtlas::EndFrame(Vec2 screenSize) {
     const float pages = std::ceil(screenSize.x * screenSize.y * BudgetScreens / (PageSide * PageSide));
+    _askedBefore = std::exchange(_askedNow, {});
     if (_pageCount > std::max(int(pages), MinPages)) *this = {};
 }
 
