@@ -42,8 +42,8 @@ const GlyphAtlas::Glyph& GlyphAtlas::Find(FontFace face, char32_t code, float pi
 
 const GlyphAtlas::Glyph* GlyphAtlas::FindSteady(uint64_t key, int width, int height,
                                                 const std::function<Image()>& make) {
-    _askedNow.insert(key);
     if (const auto found = _pictures.find(key); found != _pictures.end()) return &found->second;
+    _askedNow.insert(key);
     if (!_askedBefore.contains(key) || width <= 0 || height <= 0 || float(std::max(width, height)) > PageSide) {
         return nullptr;
     }

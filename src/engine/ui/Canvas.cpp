@@ -19,7 +19,7 @@ namespace {
 constexpr float Overhang = 32;
 
 bool BelongsToParentsCanvas(const Node& node) {
-    return node.IsActive() && node.TryUi() && !node.Get<Canvas>();
+    return node.IsActive() && node.TryUi() && !node.TryUi()->StartsCanvas;
 }
 
 Transform ParentTransform(const Node& node) {
@@ -90,7 +90,7 @@ Node* HitTree(Node& node, Vec2 point) {
 }  // namespace
 
 Canvas::Canvas() {
-    GetNode().Ui();
+    GetNode().Ui().StartsCanvas = true;
 }
 void Canvas::Read(const Attributes& attributes) {
     attributes("order", Order);

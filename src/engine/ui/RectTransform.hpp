@@ -88,6 +88,8 @@ public:
 
     /// Children are drawn and tapped only inside the rectangle.
     bool Clips = false;
+    /// Set by the node's canvas: the node and what is below it are drawn in the canvas's own order.
+    bool StartsCanvas = false;
     /// While set, only this share of the rectangle is drawn, of the node itself and of its children.
     std::optional<Rect> Wipe;
     /// While set, the node and what is below it fade as one picture: where they overlap, what lies beneath does not
