@@ -166,7 +166,8 @@ void DrawMask(Painter& painter, const GlyphAtlas::Glyph& mask, const MaskPlace& 
 /// the shape is to be drawn as meshes.
 bool DrawMasked(Painter& painter, const Transform& toPixels, const ShapeStyle& style, const Outline& outline,
                 float borderWidth, const std::function<Color(Vec2)>& fillAt) {
-    if (!IsEvenAndUpright(toPixels)) return false;
+    // A bar filled in part rests at a new length after each race, and each would be one more mask to keep.
+    if (!IsEvenAndUpright(toPixels) || style.From > 0 || style.To < 1) return false;
     RoundedQuad quad = outline.InPixels(toPixels);
     Vec2 min = quad.Corners[0], max = min;
     for (const Vec2 corner : quad.Corners) {

@@ -11,6 +11,8 @@ namespace velorun {
 namespace {
 
 constexpr float PageSide = 1024;
+/// Pictures of shapes: enough for a screen's small panels and rings, which are drawn as meshes once it is full.
+constexpr float PicturePageSide = 512;
 constexpr int MinPages = 2;
 constexpr float BudgetScreens = 2;
 constexpr float MinEm = 8;
@@ -33,10 +35,14 @@ const GlyphAtlas::Glyph& GlyphAtlas::Find(FontFace face, char32_t code, float pi
     const Vec2 size = bitmap.Pixels.Size();
     if (size.x == 0 || size.x > PageSide || size.y > PageSide) return _glyphs[key];
 
-    const Vec2 corner = Reserve(size);
-    _page->Add(int(corner.x), int(corner.y), std::move(bitmap.Pixels));
-    return _glyphs[key] = {_page,
-                           Rect::FromSize(Vec2{corner.x, PageSide - corner.y - size.y} / PageSide, size / PageSide),
+    std::optional<Vec2> corner = _glyphShelf.Reserve(size);
+    if (!corner) {
+        ++_pageCount;
+        _glyphShelf = {std::make_shared<Texture>(int(PageSide), int(PageSide)), PageSide};
+        corner = _glyphShelf.Reserve(size);
+    }
+    _glyphShelf.Page->Add(int(corner->x), int(corner->y), std::move(bitmap.Pixels));
+    return _glyphs[key] = {_glyphShelf.Page, _glyphShelf.Source(*corner, size),
                            Rect::FromSize(Vec2{-bitmap.Pen.x, bitmap.Pen.y - size.y} / em, size / em)};
 }
 
@@ -44,14 +50,15 @@ const GlyphAtlas::Glyph* GlyphAtlas::FindSteady(uint64_t key, int width, int hei
                                                 const std::function<Image()>& make) {
     if (const auto found = _pictures.find(key); found != _pictures.end()) return &found->second;
     _askedNow.insert(key);
-    if (!_askedBefore.contains(key) || width <= 0 || height <= 0 || float(std::max(width, height)) > PageSide) {
-        return nullptr;
+    if (!_askedBefore.contains(key) || width <= 0 || height <= 0) return nullptr;
+    if (!_pictureShelf.Page) {
+        _pictureShelf = {std::make_shared<Texture>(int(PicturePageSide), int(PicturePageSide)), PicturePageSide};
     }
     const Vec2 size{float(width), float(height)};
-    const Vec2 corner = Reserve(size);
-    _page->Add(int(corner.x), int(corner.y), make());
-    return &(_pictures[key] = {
-                 _page, Rect::FromSize(Vec2{corner.x, PageSide - corner.y - size.y} / PageSide, size / PageSide)});
+    const std::optional<Vec2> corner = _pictureShelf.Reserve(size);
+    if (!corner) return nullptr;
+    _pictureShelf.Page->Add(int(corner->x), int(corner->y), make());
+    return &(_pictures[key] = {_pictureShelf.Page, _pictureShelf.Source(*corner, size)});
 }
 
 // Starting afresh is simpler than finding what is stale, and costs one frame a few milliseconds.
@@ -61,21 +68,21 @@ void GlyphAtlas::EndFrame(Vec2 screenSize) {
     if (_pageCount > std::max(int(pages), MinPages)) *this = {};
 }
 
-Vec2 GlyphAtlas::Reserve(Vec2 size) {
-    if (_cursor.x + size.x > PageSide) {
-        _cursor = {0, _cursor.y + _rowHeight};
-        _rowHeight = 0;
+std::optional<Vec2> GlyphAtlas::Shelf::Reserve(Vec2 size) {
+    Vec2 corner = Cursor;
+    float rowHeight = RowHeight;
+    if (corner.x + size.x > Side) {
+        corner = {0, corner.y + rowHeight};
+        rowHeight = 0;
     }
-    if (!_page || _cursor.y + size.y > PageSide) {
-        ++_pageCount;
-        _page = std::make_shared<Texture>(int(PageSide), int(PageSide));
-        _cursor = {};
-        _rowHeight = 0;
-    }
-    const Vec2 corner = _cursor;
-    _cursor.x += size.x + Gap;
-    _rowHeight = std::max(_rowHeight, size.y + Gap);
+    if (!Page || corner.x + size.x > Side || corner.y + size.y > Side) return std::nullopt;
+    Cursor = {corner.x + size.x + Gap, corner.y};
+    RowHeight = std::max(rowHeight, size.y + Gap);
     return corner;
+}
+
+Rect GlyphAtlas::Shelf::Source(Vec2 corner, Vec2 size) const {
+    return Rect::FromSize(Vec2{corner.x, Side - corner.y - size.y} / Side, size / Side);
 }
 
 }  // namespace velorun
