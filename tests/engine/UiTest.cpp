@@ -51,6 +51,17 @@ TEST_F(UiTest, ATapReachesNothingThatIsClippedCoveredOrDisabled) {
     EXPECT_EQ(_clicks, "a");
 }
 
+TEST_F(UiTest, ACanvasInsideAnotherLiesInItsOwnOrderAndNotInItsParents) {
+    Node& page = Build(R"(<Canvas component="EventSystem" order="1">
+          <Panel/>
+          <Canvas order="0"><Button id="beneath" size="200 100" anchor="bottom-left" y="100"/></Canvas>
+        </Canvas>)");
+    page.Find("beneath")->Get<Button>()->Clicked.Subscribe(page, [this] { _clicks += "beneath"; });
+    Frames();
+    Tap({50, 150});
+    EXPECT_EQ(_clicks, "");
+}
+
 TEST_F(UiTest, ADragThatStartsOnAButtonScrollsAndDoesNotClick) {
     BuildList();
     Push(TouchPhase::Began, {50, 110});
