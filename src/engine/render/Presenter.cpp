@@ -55,6 +55,8 @@ Presenter::Presenter(SDL_Renderer* renderer) : _renderer(renderer) {
         _part = Part::Single;
     } else if (driver == "x11" && (_copy = FindCopySubBuffer<CopySubBuffer>())) {
         _part = Part::Copied;
+        _display = Find<GetCurrent>("glXGetCurrentDisplay");
+        _drawable = Find<GetCurrentDrawable>("glXGetCurrentDrawable");
     }
 }
 
@@ -63,12 +65,10 @@ void Presenter::ShowPart(const Rect& pixels) {
     SDL_RenderFlush(_renderer);
     int height = 0;
     SDL_GetRendererOutputSize(_renderer, nullptr, &height);
-    static const auto display = Find<GetCurrent>("glXGetCurrentDisplay");
-    static const auto drawable = Find<GetCurrentDrawable>("glXGetCurrentDrawable");
     // Counted from the bottom left, as OpenGL counts.
     const int left = int(std::floor(pixels.min.x)), right = int(std::ceil(pixels.max.x));
     const int top = int(std::floor(pixels.min.y)), bottom = int(std::ceil(pixels.max.y));
-    _copy(display(), drawable(), left, height - bottom, right - left, bottom - top);
+    _copy(_display(), _drawable(), left, height - bottom, right - left, bottom - top);
     _holdsShown = true;
 }
 

@@ -41,6 +41,9 @@ private:
     SDL_Renderer* _renderer;
     Part _part = Part::None;
     CopySubBuffer _copy = nullptr;
+    // Of the window's OpenGL, which is loaded again for a window made after the last one closed.
+    void* (*_display)() = nullptr;
+    unsigned long (*_drawable)() = nullptr;
     void (*_flush)() = nullptr;
     bool _holdsShown = false;
 };

@@ -58,7 +58,8 @@ void KeepPixelOrder(SDL_Renderer* renderer, SDL_Texture* texture, int width, int
     using TexImage = void (*)(unsigned, int, int, int, int, int, unsigned, unsigned, const void*);
     SDL_RendererInfo info{};
     if (SDL_GetRendererInfo(renderer, &info) != 0 || std::string_view(info.name) != "opengl") return;
-    static const auto texImage = reinterpret_cast<TexImage>(SDL_GL_GetProcAddress("glTexImage2D"));
+    // Asked each time: a window made after the last one closed may have OpenGL loaded elsewhere.
+    const auto texImage = reinterpret_cast<TexImage>(SDL_GL_GetProcAddress("glTexImage2D"));
     float widthShare = 0, heightShare = 0;
     if (!texImage || SDL_GL_BindTexture(texture, &widthShare, &heightShare) != 0) return;
     // Where the texture is larger than asked, or counted in pixels, it is left as SDL made it.
