@@ -371,6 +371,53 @@ TEST_F(PainterTest, SmallPicturesAreMadeLargerAndThoseAsLargeAsAScreenSmaller) {
     }
 }
 
+TEST_F(PainterTest, ALargePictureIsMadeAtItsSizeOnScreenWhileThatHoldsAndTheTexturesHaveRoom) {
+    std::atomic<int> made = 0, width = 0, fullSize = 0;
+    const auto make = [&] {
+        const auto rasterise = [&](int w, int h) {
+            ++made;
+            width = w;
+            fullSize += w == 1500;
+            return Image(w, h, Red);
+        };
+        return std::make_shared<const Sprite>(Vec2{100, 100}, rasterise, true);
+    };
+    const auto show = [&](const SpritePtr& sprite, const Rect& rect) {
+        DrawSprite(painter, YUp, sprite, rect);
+        window.Present();
+    };
+
+    // Once it holds its size, and off whole pixels, it is put on them: its edge is not smoothed into the pixel that
+    // it would share.
+    const SpritePtr still = make();
+    const Rect offPixels{{-1300.4F, 0}, {199.6F, 1500}};
+    show(still, offPixels);
+    show(still, offPixels);
+    const Image picture = Paint([&] { DrawSprite(painter, YUp, still, offPixels); });
+    EXPECT_EQ(width, 1500);
+    EXPECT_THAT(picture.At(199, 100), Looks(Red));
+
+    // While its size changes in every frame, a few sizes stand in.
+    const SpritePtr zoomed = make();
+    made = 0;
+    for (float side = 1100; side < 1400; side += 5) show(zoomed, {{}, {side, side}});
+    EXPECT_LE(made, 6);
+
+    // Two that would take more than the textures may hold: one at most is made at its size.
+    fullSize = 0;
+    const SpritePtr first = make(), second = make();
+    for (int frame = 0; frame < 3; ++frame) {
+        DrawSprite(painter, YUp, first, {{}, {1500, 1500}});
+        DrawSprite(painter, YUp, second, {{}, {1500, 1500}});
+        window.Present();
+    }
+    Paint([&] {
+        DrawSprite(painter, YUp, first, {{}, {1500, 1500}});
+        DrawSprite(painter, YUp, second, {{}, {1500, 1500}});
+    });
+    EXPECT_LE(fullSize, 1);
+}
+
 TEST_F(PainterTest, TheLastScreensPicturesAreLetGoOfBeforeTheNextOnesAreMade) {
     const auto large = [](std::function<void()> whileMade) {
         const auto rasterise = [whileMade](int width, int height) {

@@ -1,6 +1,7 @@
 #include "engine/render/DrawSprite.hpp"
 
 #include <array>
+#include <cmath>
 
 #include "engine/render/Material.hpp"
 #include "engine/render/Painter.hpp"
@@ -45,17 +46,36 @@ void AddPatches(Mesh& mesh, const Rect& rect, const Rect& source, const std::vec
     }
 }
 
-void DrawLook(Painter& painter, const Transform& toPixels, const SpritePtr& sprite, const Rect& rect,
-              const SpriteStyle& style, SpriteLook look, Color tint) {
+/// A large picture is drawn from a texture of its size on screen, on whole pixels, while that size holds: `toPixels`
+/// is then changed to put it there.
+std::shared_ptr<Texture> FindSized(Painter& painter, Transform& toPixels, const SpritePtr& sprite, const Rect& rect,
+                                   float scale, SpriteLook look) {
+    const Rect shown = toPixels.Bounds(rect);
+    const Rect pixels{{std::round(shown.min.x), std::round(shown.min.y)},
+                      {std::round(shown.max.x), std::round(shown.max.y)}};
+    if (pixels.IsEmpty()) return nullptr;
+    auto texture =
+        painter.Sprites().FindSized(sprite, int(pixels.Width()), int(pixels.Height()), scale, look, painter.IsExact());
+    if (!texture) return nullptr;
+    const Vec2 stretch{pixels.Width() / shown.Width(), pixels.Height() / shown.Height()};
+    toPixels = Transform{{stretch.x, 0}, {0, stretch.y}, pixels.min - shown.min * stretch} * toPixels;
+    return texture;
+}
+
+void DrawLook(Painter& painter, Transform toPixels, const SpritePtr& sprite, const Rect& rect, const SpriteStyle& style,
+              SpriteLook look, Color tint) {
     if (tint.a <= 0) return;
     const bool sliced = style.Slices != SliceBorders{};
     const Vec2 whole =
         sliced ? sprite->Size() : Vec2{rect.Width() / style.Source.Width(), rect.Height() / style.Source.Height()};
-    const auto texture =
-        painter.Sprites().Find(sprite, ScaleOnScreen(toPixels, *sprite, whole), look, painter.IsExact());
-
     // Patches meet in T-joints, which are only watertight while they are upright.
     const bool upright = toPixels.xAxis.y == 0 && toPixels.yAxis.x == 0;
+    const float scale = ScaleOnScreen(toPixels, *sprite, whole);
+    std::shared_ptr<Texture> texture;
+    if (upright && !sliced && style.Source == WholePicture) {
+        texture = FindSized(painter, toPixels, sprite, rect, scale, look);
+    }
+    if (!texture) texture = painter.Sprites().Find(sprite, scale, look, painter.IsExact());
     const Coverage* coverage = upright && !style.Source.IsEmpty() ? texture->KnownCoverage() : nullptr;
     static Mesh mesh;
     mesh.Clear();

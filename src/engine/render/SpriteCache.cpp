@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <climits>
+#include <utility>
 
 #include "engine/render/RasterLevel.hpp"
 #include "engine/render/Texture.hpp"
@@ -10,7 +11,6 @@ namespace velorun {
 namespace {
 
 constexpr size_t BudgetScreens = 4;
-constexpr size_t MinBudgetBytes = size_t{12} << 20;
 
 /// A texture this much too small may still stand in for a moment.
 constexpr int StandInLevels = 2 * RasterLevel::PerOctave;
@@ -94,10 +94,53 @@ std::shared_ptr<Texture> SpriteCache::Find(const SpritePtr& sprite, float scale,
     return shown.Pixels;
 }
 
+std::shared_ptr<Texture> SpriteCache::FindSized(const SpritePtr& sprite, int width, int height, float scale,
+                                                SpriteLook look, bool exact) {
+    const float side = float(std::max(width, height));
+    if (side < LargeSide || side > MaxSide || float(width) * float(height) > MaxPixels) return nullptr;
+    // A bitmap gains nothing from being made larger than it is.
+    if (!sprite->IsScalable() && (float(width) > sprite->Size().x || float(height) > sprite->Size().y)) return nullptr;
+    const std::pair seen{sprite->Id(), look};
+    const std::pair size{width, height};
+    _sizesNow[seen] = size;
+    const Key key{sprite->Id(), look, INT_MIN, width, height};
+    const auto levels = _entries.lower_bound({key.Sprite, look, INT_MIN + 1});
+    const auto end = _entries.upper_bound({key.Sprite, look, INT_MAX});
+    auto found = _entries.find(key);
+    if (found == _entries.end()) {
+        // Only a size that holds is worth a texture, and its memory only where the others leave room for it.
+        const auto before = _sizesBefore.find(seen);
+        size_t bytes = size_t(width) * size_t(height) * sizeof(Pixel);
+        for (auto it = levels; it != end; ++it) bytes -= std::min(bytes, it->second.Pixels->Bytes());
+        if (before == _sizesBefore.end() || before->second != size || _bytes + bytes > _budget) return nullptr;
+        Make(sprite, key);
+        found = _entries.find(key);
+    }
+    Entry& entry = found->second;
+    entry.LastFrame = _frame;
+    if (entry.Pixels->IsReady()) {
+        // What stood in for it is let go of once it is not shown, unless it is drawn some other way too: large
+        // pictures are most of the memory that textures take.
+        for (auto it = levels; it != end;) {
+            it = it->second.LastFrame + 1 < _frame && it->second.Pixels->IsReady() ? Erase(it) : std::next(it);
+        }
+        return entry.Pixels;
+    }
+    if (exact) return entry.Pixels;
+    const auto nearest = RasterLevel::Nearest(scale);
+    Entry* standIn = nullptr;
+    for (auto it = _entries.lower_bound({key.Sprite, look, nearest - StandInLevels}); it != end; ++it) {
+        if (it->second.Pixels->IsReady() && (!standIn || it->first.Level <= nearest + 1)) standIn = &it->second;
+    }
+    if (!standIn) return entry.Pixels;
+    standIn->LastFrame = _frame;
+    return standIn->Pixels;
+}
+
 SpriteCache::Entry& SpriteCache::Make(const SpritePtr& sprite, const Key& key) {
     const Vec2 size = sprite->Size() * RasterLevel::Scale(key.Level);
-    const int width = std::max(1, int(std::lround(size.x)));
-    const int height = std::max(1, int(std::lround(size.y)));
+    const int width = key.Width > 0 ? key.Width : std::max(1, int(std::lround(size.x)));
+    const int height = key.Height > 0 ? key.Height : std::max(1, int(std::lround(size.y)));
     auto texture = std::make_shared<Texture>(width, height, [sprite, width, height, look = key.Look] {
         Image image = sprite->Rasterise(width, height);
         if (look == SpriteLook::Grey) return Greyed(std::move(image));
@@ -109,24 +152,29 @@ SpriteCache::Entry& SpriteCache::Make(const SpritePtr& sprite, const Key& key) {
     return _entries[key] = {std::move(texture), sprite};
 }
 
+std::map<SpriteCache::Key, SpriteCache::Entry>::iterator SpriteCache::Erase(std::map<Key, Entry>::iterator entry) {
+    _bytes -= entry->second.Pixels->Bytes();
+    return _entries.erase(entry);
+}
+
 bool SpriteCache::IsBusy() const {
     return !_unstarted.empty() ||
            std::ranges::any_of(_entries, [](const auto& entry) { return !entry.second.Pixels->IsReady(); });
 }
 
 void SpriteCache::EndFrame(Vec2 screenSize) {
-    const size_t budget = std::max(size_t(screenSize.x * screenSize.y) * sizeof(Pixel) * BudgetScreens, MinBudgetBytes);
-    while (_bytes > budget) {
+    _budget = std::max(size_t(screenSize.x * screenSize.y) * sizeof(Pixel) * BudgetScreens, MinBudgetBytes);
+    while (_bytes > _budget) {
         const auto oldest = std::ranges::min_element(_entries, {}, [](const auto& entry) {
             return std::pair(!entry.second.Source.expired(), entry.second.LastFrame);
         });
         const Entry& entry = oldest->second;
         if ((entry.LastFrame == _frame && !entry.Source.expired()) || !entry.Pixels->IsReady()) break;
-        _bytes -= entry.Pixels->Bytes();
-        _entries.erase(oldest);
+        Erase(oldest);
     }
     for (const auto& texture : _unstarted) texture->Start();
     _unstarted.clear();
+    _sizesBefore = std::exchange(_sizesNow, {});
     ++_frame;
 }
 

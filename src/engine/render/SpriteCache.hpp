@@ -18,6 +18,14 @@ public:
     /// `exact`, one of another size stands in for it until it is made.
     std::shared_ptr<Texture> Find(const SpritePtr& sprite, float scale, SpriteLook look, bool exact);
 
+    /// For a large sprite shown upright at `width` by `height` whole pixels, a texture of exactly that size: the
+    /// renderer then copies its pixels rather than stretching them, which for a backdrop is much of a frame. It is
+    /// made once the sprite was shown at that size in the frame before too, where the textures kept leave room for it,
+    /// and the others of the sprite are then let go of. Null until then, and for what is smaller: `Find` then gives
+    /// one of a few sizes, and one of those stands in while it is made, unless `exact`.
+    std::shared_ptr<Texture> FindSized(const SpritePtr& sprite, int width, int height, float scale, SpriteLook look,
+                                       bool exact);
+
     /// Lets go of the textures used longest ago, until the rest would fill a screen of that size four times, and
     /// then starts making the new ones. Those of this frame always stay.
     void EndFrame(Vec2 screenSize);
@@ -28,10 +36,15 @@ public:
     bool IsBusy() const;
 
 private:
+    static constexpr size_t MinBudgetBytes = size_t{12} << 20;
+
     struct Key {
         uint64_t Sprite = 0;
         SpriteLook Look = SpriteLook::Plain;
         int Level = 0;
+        /// Of one made at a size of its own, whose level is the lowest; none otherwise.
+        int Width = 0;
+        int Height = 0;
 
         auto operator<=>(const Key&) const = default;
     };
@@ -43,12 +56,17 @@ private:
     };
 
     Entry& Make(const SpritePtr& sprite, const Key& key);
+    std::map<Key, Entry>::iterator Erase(std::map<Key, Entry>::iterator entry);
 
     std::map<Key, Entry> _entries;
+    /// The sizes that each sprite and look was asked for by `FindSized`, in the frame before and in this one.
+    std::map<std::pair<uint64_t, SpriteLook>, std::pair<int, int>> _sizesBefore;
+    std::map<std::pair<uint64_t, SpriteLook>, std::pair<int, int>> _sizesNow;
     /// Made this frame. They are started after the letting go, so that a new screen's pictures do not pile up on
     /// the old one's.
     std::vector<std::shared_ptr<Texture>> _unstarted;
     size_t _bytes = 0;
+    size_t _budget = MinBudgetBytes;
     uint64_t _frame = 0;
 };
 
