@@ -85,6 +85,18 @@ protected:
     Painter& painter = window.Painter();
 };
 
+TEST(WindowTest, AWindowMadeAfterTheLastOneClosedDrawsPicturesToo) {
+    for (int window = 0; window < 3; ++window) {
+        Window shown{{.Width = Side, .Height = Side, .Offscreen = true}};
+        const auto sprite = std::make_shared<const Sprite>(
+            Vec2{10, 10}, [](int width, int height) { return Image(width, height, Green); }, true);
+        const Image picture = shown.Painter().Capture(Side, Side, [&] {
+            DrawSprite(shown.Painter(), YUp, sprite, {{}, {Side, Side}});
+        });
+        EXPECT_THAT(picture.At(100, 100), Looks(Green)) << window;
+    }
+}
+
 TEST(ShapeMaskTest, CoversWhatLiesInsideAndSmoothsTheEdgeOverAPixel) {
     struct Case {
         RoundedQuad Shape;
