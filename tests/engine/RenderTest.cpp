@@ -354,9 +354,10 @@ TEST_F(PainterTest, AZoomRasterisesAFewTimesAndMemoryStaysBounded) {
         DrawSprite(painter, YUp, sprite, {{}, {side, side}});
         window.Present();
     };
+    // The first size is made as it is, and a few stand in for the rest.
     const SpritePtr zoomed = make();
     for (float side = 300; side < 600; side += 5) show(zoomed, side);
-    EXPECT_LE(rasterised, 5);
+    EXPECT_LE(rasterised, 6);
 
     for (int i = 0; i < 8; ++i) show(make(), 1500);
     EXPECT_LT(painter.Sprites().Bytes(), size_t{40} << 20);
@@ -365,7 +366,7 @@ TEST_F(PainterTest, AZoomRasterisesAFewTimesAndMemoryStaysBounded) {
     EXPECT_EQ(rasterised, 0) << "a sprite still in use was dropped before those that are gone";
 }
 
-TEST_F(PainterTest, SmallPicturesAreMadeLargerAndThoseAsLargeAsAScreenSmaller) {
+TEST_F(PainterTest, TurnedPicturesAreMadeLargerWhenSmallAndSmallerWhenAsLargeAsAScreen) {
     struct Case {
         float Side;
         float Least;
@@ -377,10 +378,38 @@ TEST_F(PainterTest, SmallPicturesAreMadeLargerAndThoseAsLargeAsAScreenSmaller) {
             made = width;
             return Image(width, height, Red);
         };
-        DrawSprite(painter, YUp, std::make_shared<const Sprite>(Vec2{100, 100}, rasterise, true), {{}, {side, side}});
+        const Transform turned = Transform::From({0, Side}, 1, {1, -1});
+        DrawSprite(painter, turned, std::make_shared<const Sprite>(Vec2{100, 100}, rasterise, true),
+                   {{}, {side, side}});
         window.Present();
         EXPECT_THAT(float(made) / side, AllOf(Ge(least), Le(most))) << side;
     }
+}
+
+TEST_F(PainterTest, APictureThatKeepsItsSizeIsMadeOnceAtThatSizeAndDrawnPixelForPixelWhileItMoves) {
+    std::atomic<int> made = 0, width = 0;
+    const auto stripes = [&](int w, int h) {
+        ++made;
+        width = w;
+        Image image(w, h);
+        for (int y = 0; y < h; ++y) {
+            for (int x = 0; x < w; ++x) image.Row(y)[x] = Pixel::From(x % 2 ? Blue : Red);
+        }
+        return image;
+    };
+    const SpritePtr sprite = std::make_shared<const Sprite>(Vec2{50, 50}, stripes, true);
+    const auto at = [](float x) { return Rect{{x, 20}, {x + 64, 84}}; };
+    for (int frame = 0; frame < 6; ++frame) {
+        DrawSprite(painter, YUp, sprite, at(10 + 0.37F * float(frame)));
+        window.Present();
+    }
+    const Image picture = Paint([&] { DrawSprite(painter, YUp, sprite, at(12.3F)); });
+    EXPECT_EQ(made, 1) << "a size of its own was made as well as one that stood in";
+    EXPECT_EQ(width, 64);
+    // Off whole pixels it is put on them, and each stripe stays one pixel wide rather than smoothed into the next.
+    EXPECT_THAT(picture.At(11, 150), Looks(Color::Clear));
+    for (int x = 12; x < 76; ++x) EXPECT_THAT(picture.At(x, 150), Looks((x - 12) % 2 ? Blue : Red)) << x;
+    EXPECT_THAT(picture.At(76, 150), Looks(Color::Clear));
 }
 
 TEST_F(PainterTest, ALargePictureIsMadeAtItsSizeOnScreenWhileThatHoldsAndTheTexturesHaveRoom) {

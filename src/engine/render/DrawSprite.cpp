@@ -46,13 +46,14 @@ void AddPatches(Mesh& mesh, const Rect& rect, const Rect& source, const std::vec
     }
 }
 
-/// A large picture is drawn from a texture of its size on screen, on whole pixels, while that size holds: `toPixels`
-/// is then changed to put it there.
+/// An upright picture is drawn from a texture of its size on screen, on whole pixels, while that size holds:
+/// `toPixels` is then changed to put it there. Its size is rounded apart from its place, so that it keeps it while it
+/// moves.
 std::shared_ptr<Texture> FindSized(Painter& painter, Transform& toPixels, const SpritePtr& sprite, const Rect& rect,
                                    float scale, SpriteLook look) {
     const Rect shown = toPixels.Bounds(rect);
-    const Rect pixels{{std::round(shown.min.x), std::round(shown.min.y)},
-                      {std::round(shown.max.x), std::round(shown.max.y)}};
+    const Vec2 corner{std::round(shown.min.x), std::round(shown.min.y)};
+    const Rect pixels{corner, corner + Vec2{std::round(shown.Width()), std::round(shown.Height())}};
     if (pixels.IsEmpty()) return nullptr;
     auto texture =
         painter.Sprites().FindSized(sprite, int(pixels.Width()), int(pixels.Height()), scale, look, painter.IsExact());

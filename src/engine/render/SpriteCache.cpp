@@ -12,6 +12,9 @@ namespace {
 
 constexpr size_t BudgetScreens = 4;
 
+/// A size kept this many frames is taken to stay. A zoom, or what the camera's zoom moves, passes sizes quicker.
+constexpr uint64_t HoldFrames = 15;
+
 /// A texture this much too small may still stand in for a moment.
 constexpr int StandInLevels = 2 * RasterLevel::PerOctave;
 
@@ -37,6 +40,12 @@ int LevelFor(const Sprite& sprite, float scale) {
     if (!sprite.IsScalable()) scale = std::min(scale, 1.F);
     if (small) return RasterLevel::For(scale);
     return large ? RasterLevel::For(scale) - 1 : RasterLevel::Nearest(scale);
+}
+
+/// The pixels of a texture made at `level`.
+std::pair<int, int> LevelPixels(const Sprite& sprite, int level) {
+    const Vec2 size = sprite.Size() * RasterLevel::Scale(level);
+    return {std::max(1, int(std::lround(size.x))), std::max(1, int(std::lround(size.y)))};
 }
 
 Image Greyed(Image image) {
@@ -84,10 +93,16 @@ std::shared_ptr<Texture> SpriteCache::Find(const SpritePtr& sprite, float scale,
         if (ready && (!standIn || excess <= 1)) standIn = &it->second;
         busy = busy || !ready;
     }
+    // What came in at a size of its own and then changes size, as in a zoom, is shown at that size until another is
+    // made.
+    for (auto it = _entries.lower_bound({key.Sprite, look, INT_MIN}); !standIn && it != end && it->first.Width > 0;
+         ++it) {
+        if (it->second.Pixels->IsReady()) standIn = &it->second;
+    }
     if (exact) standIn = nullptr;
 
     // A zoom passes many sizes. One at a time is made, and those passed meanwhile are skipped.
-    if (!fitting && !(standIn && busy)) fitting = &Make(sprite, key);
+    if (!fitting && !(standIn && busy)) fitting = &Make(sprite, key)->second;
     if (fitting) fitting->LastFrame = _frame;
     Entry& shown = fitting && (!standIn || fitting->Pixels->IsReady()) ? *fitting : *standIn;
     shown.LastFrame = _frame;
@@ -96,33 +111,42 @@ std::shared_ptr<Texture> SpriteCache::Find(const SpritePtr& sprite, float scale,
 
 std::shared_ptr<Texture> SpriteCache::FindSized(const SpritePtr& sprite, int width, int height, float scale,
                                                 SpriteLook look, bool exact) {
-    const float side = float(std::max(width, height));
-    if (side < LargeSide || side > MaxSide || float(width) * float(height) > MaxPixels) return nullptr;
+    if (float(std::max(width, height)) > MaxSide || float(width) * float(height) > MaxPixels) return nullptr;
     // A bitmap gains nothing from being made larger than it is.
     if (!sprite->IsScalable() && (float(width) > sprite->Size().x || float(height) > sprite->Size().y)) return nullptr;
     const std::pair seen{sprite->Id(), look};
-    const std::pair size{width, height};
-    _sizesNow[seen] = size;
+    const auto before = _sizesBefore.find(seen);
+    const bool same = before != _sizesBefore.end() && before->second.Width == width && before->second.Height == height;
+    const uint64_t since = same ? before->second.Since : _frame;
+    _sizesNow[seen] = {width, height, since};
     const Key key{sprite->Id(), look, INT_MIN, width, height};
-    const auto levels = _entries.lower_bound({key.Sprite, look, INT_MIN + 1});
+    const auto all = _entries.lower_bound({key.Sprite, look, INT_MIN});
     const auto end = _entries.upper_bound({key.Sprite, look, INT_MAX});
     auto found = _entries.find(key);
     if (found == _entries.end()) {
-        // Only a size that holds is worth a texture, and its memory only where the others leave room for it.
-        const auto before = _sizesBefore.find(seen);
-        size_t bytes = size_t(width) * size_t(height) * sizeof(Pixel);
-        for (auto it = levels; it != end; ++it) bytes -= std::min(bytes, it->second.Pixels->Bytes());
-        if (before == _sizesBefore.end() || before->second != size || _bytes + bytes > _budget) return nullptr;
-        Make(sprite, key);
-        found = _entries.find(key);
+        // Only a size that holds is worth a texture of its own, or the first that the sprite is shown at: most
+        // pictures keep the size they come in at. One is made at a time, so that the one before can stand in.
+        const bool holds = _frame - since >= HoldFrames;
+        const bool busy = std::any_of(all, end, [](const auto& entry) { return !entry.second.Pixels->IsReady(); });
+        if (busy || (!holds && all != end)) return nullptr;
+        // Its memory comes from the size that would be made in its place, or from room that the others leave.
+        const size_t bytes = size_t(width) * size_t(height) * sizeof(Pixel);
+        const auto [levelWidth, levelHeight] = LevelPixels(*sprite, LevelFor(*sprite, scale));
+        size_t freed = 0;
+        for (auto it = all; it != end; ++it) freed += it->second.Pixels->Bytes();
+        if (bytes > size_t(levelWidth) * size_t(levelHeight) * sizeof(Pixel) && _bytes + bytes > _budget + freed) {
+            return nullptr;
+        }
+        found = Make(sprite, key);
     }
     Entry& entry = found->second;
     entry.LastFrame = _frame;
     if (entry.Pixels->IsReady()) {
-        // What stood in for it is let go of once it is not shown, unless it is drawn some other way too: large
-        // pictures are most of the memory that textures take.
-        for (auto it = levels; it != end;) {
-            it = it->second.LastFrame + 1 < _frame && it->second.Pixels->IsReady() ? Erase(it) : std::next(it);
+        // What stood in for it, and the sizes it had before, are let go of once they are not shown, unless it is
+        // drawn some other way too.
+        for (auto it = all; it != end;) {
+            const bool unused = it != found && it->second.LastFrame + 1 < _frame && it->second.Pixels->IsReady();
+            it = unused ? Erase(it) : std::next(it);
         }
         return entry.Pixels;
     }
@@ -137,19 +161,21 @@ std::shared_ptr<Texture> SpriteCache::FindSized(const SpritePtr& sprite, int wid
     return standIn->Pixels;
 }
 
-SpriteCache::Entry& SpriteCache::Make(const SpritePtr& sprite, const Key& key) {
-    const Vec2 size = sprite->Size() * RasterLevel::Scale(key.Level);
-    const int width = key.Width > 0 ? key.Width : std::max(1, int(std::lround(size.x)));
-    const int height = key.Height > 0 ? key.Height : std::max(1, int(std::lround(size.y)));
-    auto texture = std::make_shared<Texture>(width, height, [sprite, width, height, look = key.Look] {
-        Image image = sprite->Rasterise(width, height);
-        if (look == SpriteLook::Grey) return Greyed(std::move(image));
-        if (look == SpriteLook::Outline) return OutlineOf(image);
-        return image;
-    });
+std::map<SpriteCache::Key, SpriteCache::Entry>::iterator SpriteCache::Make(const SpritePtr& sprite, const Key& key) {
+    const bool sized = key.Width > 0;
+    const auto [width, height] = sized ? std::pair(key.Width, key.Height) : LevelPixels(*sprite, key.Level);
+    auto texture = std::make_shared<Texture>(
+        width, height,
+        [sprite, width, height, look = key.Look] {
+            Image image = sprite->Rasterise(width, height);
+            if (look == SpriteLook::Grey) return Greyed(std::move(image));
+            if (look == SpriteLook::Outline) return OutlineOf(image);
+            return image;
+        },
+        sized ? Sampling::PixelForPixel : Sampling::Filtered);
     _bytes += texture->Bytes();
     _unstarted.push_back(texture);
-    return _entries[key] = {std::move(texture), sprite};
+    return _entries.insert_or_assign(key, Entry{std::move(texture), sprite}).first;
 }
 
 std::map<SpriteCache::Key, SpriteCache::Entry>::iterator SpriteCache::Erase(std::map<Key, Entry>::iterator entry) {

@@ -18,11 +18,12 @@ public:
     /// `exact`, one of another size stands in for it until it is made.
     std::shared_ptr<Texture> Find(const SpritePtr& sprite, float scale, SpriteLook look, bool exact);
 
-    /// For a large sprite shown upright at `width` by `height` whole pixels, a texture of exactly that size: the
-    /// renderer then copies its pixels rather than stretching them, which for a backdrop is much of a frame. It is
-    /// made once the sprite was shown at that size in the frame before too, where the textures kept leave room for it,
-    /// and the others of the sprite are then let go of. Null until then, and for what is smaller: `Find` then gives
-    /// one of a few sizes, and one of those stands in while it is made, unless `exact`.
+    /// For a sprite shown upright at `width` by `height` whole pixels, a texture of exactly that size, read pixel for
+    /// pixel: the renderer then copies its pixels rather than filtering them, which for a backdrop is much of a frame.
+    /// It is made when the sprite is first shown, or once it has kept that size for a quarter of a second, where it
+    /// takes no more memory than the size `Find` would make, or the textures kept leave room for it. The other
+    /// textures of the sprite are then let go of. Null where it is not made: `Find` then gives one of a few sizes.
+    /// One of those stands in while it is made, unless `exact`.
     std::shared_ptr<Texture> FindSized(const SpritePtr& sprite, int width, int height, float scale, SpriteLook look,
                                        bool exact);
 
@@ -55,13 +56,20 @@ private:
         uint64_t LastFrame = 0;
     };
 
-    Entry& Make(const SpritePtr& sprite, const Key& key);
+    std::map<Key, Entry>::iterator Make(const SpritePtr& sprite, const Key& key);
     std::map<Key, Entry>::iterator Erase(std::map<Key, Entry>::iterator entry);
 
     std::map<Key, Entry> _entries;
+    struct SizeSeen {
+        int Width = 0;
+        int Height = 0;
+        /// The frame from which it has been shown at this size.
+        uint64_t Since = 0;
+    };
+
     /// The sizes that each sprite and look was asked for by `FindSized`, in the frame before and in this one.
-    std::map<std::pair<uint64_t, SpriteLook>, std::pair<int, int>> _sizesBefore;
-    std::map<std::pair<uint64_t, SpriteLook>, std::pair<int, int>> _sizesNow;
+    std::map<std::pair<uint64_t, SpriteLook>, SizeSeen> _sizesBefore;
+    std::map<std::pair<uint64_t, SpriteLook>, SizeSeen> _sizesNow;
     /// Made this frame. They are started after the letting go, so that a new screen's pictures do not pile up on
     /// the old one's.
     std::vector<std::shared_ptr<Texture>> _unstarted;

@@ -75,10 +75,11 @@ Texture::Texture(int width, int height)
     _patches.push_back({0, 0, Image(width, height)});
 }
 
-Texture::Texture(int width, int height, std::function<Image()> make)
+Texture::Texture(int width, int height, std::function<Image()> make, Sampling sampling)
     : _serial(++serials),
       _width(width),
       _height(height),
+      _sampling(sampling),
       _make(std::move(make)),
       _handle(nullptr, SDL_DestroyTexture) {}
 
@@ -135,7 +136,8 @@ SDL_Texture* Texture::Upload(SDL_Renderer* renderer) {
     if (!_handle) {
         _handle.reset(SDL_CreateTexture(renderer, SDL_PIXELFORMAT_BGRA32, SDL_TEXTUREACCESS_STATIC, _width, _height));
         if (!_handle) throw DisplayError(std::string("cannot make a texture: ") + SDL_GetError());
-        SDL_SetTextureScaleMode(_handle.get(), SDL_ScaleModeLinear);
+        SDL_SetTextureScaleMode(_handle.get(),
+                                _sampling == Sampling::Filtered ? SDL_ScaleModeLinear : SDL_ScaleModeNearest);
         KeepPixelOrder(renderer, _handle.get(), _width, _height);
     }
     for (const Patch& patch : _patches) {

@@ -11,6 +11,15 @@ struct SDL_Texture;
 
 namespace velorun {
 
+/// How a texture is read between its pixels.
+enum class Sampling {
+    /// Blended from the four nearest, for a texture that is stretched, turned or put between pixels.
+    Filtered,
+    /// The nearest alone, for one only ever drawn on whole pixels at its own size. It looks the same, and software
+    /// OpenGL then fetches one pixel for each that it draws rather than four, which is much of a race's frame.
+    PixelForPixel,
+};
+
 /// Pixels for a painter to draw from. It must not outlive that painter.
 class Texture {
 public:
@@ -19,7 +28,7 @@ public:
 
     /// Runs `make`, which must give an image of that size, on a thread of its own once `Start` is called, or when it
     /// is first drawn.
-    Texture(int width, int height, std::function<Image()> make);
+    Texture(int width, int height, std::function<Image()> make, Sampling sampling = Sampling::Filtered);
 
     /// One that the renderer draws into, as a picture of what it drew.
     Texture(SDL_Renderer* renderer, int width, int height);
@@ -62,6 +71,7 @@ private:
     uint64_t _serial;
     int _width;
     int _height;
+    Sampling _sampling = Sampling::Filtered;
     Coverage _coverage;
     std::function<Image()> _make;
     std::future<std::pair<Image, Coverage>> _pending;
