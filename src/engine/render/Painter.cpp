@@ -59,9 +59,15 @@ void DrawBatch(SDL_Renderer* renderer, const PaintQueue::Batch& batch, std::span
                        batch.IndexCount);
 }
 
-void StartPictures(const PaintQueue& queue) {
+/// Starts the pictures still to be made, and hands over the new pixels of those that are ready before anything is
+/// drawn: a texture changed after a batch was drawn from it makes software OpenGL finish drawing that batch first, and
+/// a line of text that brings a new glyph to its page stalled the frame for a millisecond and a half.
+void StartPictures(SDL_Renderer* renderer, const PaintQueue& queue) {
     for (const PaintQueue::Batch& batch : queue.Batches) {
         if (batch.Source) batch.Source->Start();
+    }
+    for (const PaintQueue::Batch& batch : queue.Batches) {
+        if (batch.Source && batch.Source->IsReady()) batch.Source->Upload(renderer);
     }
 }
 
@@ -179,7 +185,7 @@ std::shared_ptr<Texture> Painter::DrawInto(const PaintQueue& queue, const Rect& 
     SDL_SetRenderTarget(renderer, picture->Upload(renderer));
     SDL_SetRenderDrawColor(renderer, 0, 0, 0, 0);
     SDL_RenderClear(renderer);
-    StartPictures(queue);
+    StartPictures(renderer, queue);
     std::vector<SDL_Vertex> corners = queue.Vertices;
     for (SDL_Vertex& corner : corners) {
         corner.position.x -= bounds.min.x;
@@ -228,7 +234,7 @@ void Painter::Flush(bool inTurn, const std::optional<Rect>& within) {
         SDL_SetRenderDrawColor(renderer, cleared->r, cleared->g, cleared->b, cleared->a);
         SDL_RenderClear(renderer);
     }
-    StartPictures(queue);
+    StartPictures(renderer, queue);
     // Within a part, what a wall across all of it covers is hidden too.
     const std::vector<float> bottoms = within ? queue.ShownBottoms(*within) : std::vector<float>();
     for (size_t index = 0; index < queue.Batches.size(); ++index) {
