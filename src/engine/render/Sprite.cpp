@@ -18,6 +18,7 @@ constexpr int MaxBands = 6;
 Image RasteriseInBands(const SvgDocument& document, std::span<const Color> tints, int width, int height) {
     const int count = std::clamp(width * height / PixelsPerBand, 1, std::min(MaxBands, height));
     const Vec2 size = document.Size();
+    if (count == 1) return document.Rasterise(0, tints, {{}, size}, width, height);
     const auto heightOfRow = [&](int row) { return size.y * (1 - float(row) / float(height)); };
     Image image(width, height);
     const auto draw = [&](int band) {
