@@ -302,6 +302,52 @@ TEST_F(PainterTest, AMeshDrawnLaterStaysOverWhatItCoversThoughItMayJoinAnEarlier
     }
 }
 
+TEST_F(PainterTest, PicturesWithoutATintLookInTheWindowAsTheyDoInACapture) {
+    // An opaque green column beside rows that are clear above and see-through red below.
+    const auto sheet = [] {
+        auto texture = std::make_shared<Texture>(8, 8);
+        Image pixels(8, 8);
+        for (int y = 0; y < 8; ++y) {
+            for (int x = 0; x < 8; ++x) pixels.Set(x, y, x == 0 ? Green : y < 4 ? Color::Clear : Red.WithAlpha(0.5F));
+        }
+        texture->Add(0, 0, std::move(pixels));
+        return texture;
+    };
+    const auto untinted = sheet(), tinted = sheet();
+    const auto quad = [&](const Rect& rect, Color color) {
+        Mesh mesh;
+        mesh.AddRect(rect, color);
+        painter.Draw(YUp, mesh, color == Color::White ? untinted : tinted, Blend::Normal);
+    };
+    // Untinted pictures, clipped or not, each over and under tinted and untextured meshes.
+    const Color tint = Green.WithAlpha(0.5F);
+    const auto draw = [&] {
+        painter.Clear(Blue);
+        quad({{10, 10}, {90, 90}}, tint);
+        quad({{30, 30}, {110, 110}}, Color::White);
+        painter.PushClip({{100, 0}, {150, 120}});
+        quad({{80, 20}, {190, 100}}, Color::White);
+        painter.PopClip();
+        quad({{20, 60}, {100, 190}}, tint);
+        Mesh square;
+        square.AddRect({{120, 130}, {180, 190}}, Red.WithAlpha(0.5F));
+        painter.Draw(YUp, square);
+        quad({{150, 150}, {195, 195}}, Color::White);
+        quad({{140, 140}, {170, 170}}, tint);
+    };
+    for (int frame = 0; frame < 2; ++frame) {
+        draw();
+        window.Present();
+        const Image shown = painter.ReadPixels();
+        const Image captured = Paint(draw);
+        EXPECT_THAT(shown.At(170, 150), Looks(Blue));      // Clipped away.
+        EXPECT_THAT(shown.At(35, 100), Not(Looks(Blue)));  // Drawn at all.
+        for (int y = 0; y < Side; ++y) {
+            for (int x = 0; x < Side; ++x) ASSERT_THAT(shown.At(x, y), Looks(captured.At(x, y))) << x << ", " << y;
+        }
+    }
+}
+
 TEST_F(PainterTest, AGroupFadesAsOnePictureOfWhatItDrawsNow) {
     PaintGroup group;
     const auto draw = [&](Color top, float alpha) {

@@ -12,6 +12,7 @@
 #include "engine/render/Presenter.hpp"
 #include "engine/render/SpriteCache.hpp"
 #include "engine/render/Texture.hpp"
+#include "engine/render/UntintedDrawer.hpp"
 #include "engine/render/Window.hpp"
 #include "engine/text/GlyphAtlas.hpp"
 
@@ -48,15 +49,21 @@ bool IsUprightRect(std::span<const SDL_Vertex> v) {
            v[2].position.y == v[3].position.y && v[3].position.x == v[0].position.x;
 }
 
-/// Draws a batch of the queue whose corners are `vertices`, within `clip`, or everywhere.
-void DrawBatch(SDL_Renderer* renderer, const PaintQueue::Batch& batch, std::span<const SDL_Vertex> vertices,
-               std::span<const int> indices, const SDL_Rect* clip) {
+/// Draws a batch of the queue whose corners are `vertices`, within `clip`, or everywhere. Given an `untinted` drawer,
+/// it draws into the window, and what has no tint goes to that.
+void DrawBatch(SDL_Renderer* renderer, UntintedDrawer* untinted, const PaintQueue::Batch& batch,
+               std::span<const SDL_Vertex> vertices, std::span<const int> indices, const SDL_Rect* clip) {
+    SDL_Texture* texture = batch.Source ? batch.Source->Upload(renderer) : nullptr;
+    const auto corners = vertices.subspan(size_t(batch.FirstVertex), size_t(batch.VertexCount));
+    const auto triangles = indices.subspan(size_t(batch.FirstIndex), size_t(batch.IndexCount));
+    if (untinted && texture && batch.Source->GlName() && UntintedDrawer::AreUntinted(corners)) {
+        return untinted->Draw(batch.Source->GlName(), batch.Solid, corners, triangles, clip);
+    }
+    if (untinted) untinted->Leave();
     SDL_RenderSetClipRect(renderer, clip);
     const SDL_BlendMode mode = batch.Solid ? SDL_BLENDMODE_NONE : PremultipliedBlend();
-    SDL_Texture* texture = batch.Source ? batch.Source->Upload(renderer) : nullptr;
     texture ? SDL_SetTextureBlendMode(texture, mode) : SDL_SetRenderDrawBlendMode(renderer, mode);
-    SDL_RenderGeometry(renderer, texture, &vertices[batch.FirstVertex], batch.VertexCount, &indices[batch.FirstIndex],
-                       batch.IndexCount);
+    SDL_RenderGeometry(renderer, texture, corners.data(), int(corners.size()), triangles.data(), int(triangles.size()));
 }
 
 /// Starts the pictures still to be made, and hands over the new pixels of those that are ready before anything is
@@ -106,6 +113,7 @@ Painter::Painter(SDL_Window* window, bool vsync)
       _shown(std::make_unique<ShownPicture>()),
       _sprites(std::make_unique<SpriteCache>()),
       _glyphs(std::make_unique<GlyphAtlas>()),
+      _untinted(UntintedDrawer::For(_renderer.get())),
       _clips{{{}, Size()}} {}
 
 Painter::~Painter() = default;
@@ -195,7 +203,7 @@ std::shared_ptr<Texture> Painter::DrawInto(const PaintQueue& queue, const Rect& 
         const Rect drawn = batch.Clip.Intersection(bounds);
         if (drawn.IsEmpty()) continue;
         const SDL_Rect clip = Pixels({drawn.min - bounds.min, drawn.max - bounds.min});
-        DrawBatch(renderer, batch, corners, queue.Indices, &clip);
+        DrawBatch(renderer, nullptr, batch, corners, queue.Indices, &clip);
     }
     SDL_RenderSetClipRect(renderer, nullptr);
     SDL_SetRenderTarget(renderer, before);
@@ -235,6 +243,7 @@ void Painter::Flush(bool inTurn, const std::optional<Rect>& within) {
         SDL_RenderClear(renderer);
     }
     StartPictures(renderer, queue);
+    UntintedDrawer* untinted = SDL_GetRenderTarget(renderer) == nullptr ? _untinted.get() : nullptr;
     // Within a part, what a wall across all of it covers is hidden too.
     const std::vector<float> bottoms = within ? queue.ShownBottoms(*within) : std::vector<float>();
     for (size_t index = 0; index < queue.Batches.size(); ++index) {
@@ -244,10 +253,14 @@ void Painter::Flush(bool inTurn, const std::optional<Rect>& within) {
         // A batch whose clip reaches into a part may have no triangle there.
         if (drawn.IsEmpty() || !batch.Bounds.Overlaps(drawn)) continue;
         const SDL_Rect clip = Pixels(drawn);
-        DrawBatch(renderer, batch, queue.Vertices, queue.Indices, drawn == whole ? nullptr : &clip);
+        DrawBatch(renderer, untinted, batch, queue.Vertices, queue.Indices, drawn == whole ? nullptr : &clip);
         // Drawing in software, the threads that make the pixels of the first half then work while the rest is set up.
-        if (inTurn && !within && index + 1 == queue.Batches.size() / 2) _presenter->Hurry();
+        if (inTurn && !within && index + 1 == queue.Batches.size() / 2) {
+            if (untinted) untinted->Leave();
+            _presenter->Hurry();
+        }
     }
+    if (untinted) untinted->Leave();
     SDL_RenderSetClipRect(renderer, nullptr);
     inTurn ? _shown->Take(*_queue, Size()) : _queue->Clear();
 }

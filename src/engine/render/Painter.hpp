@@ -19,6 +19,7 @@ class ShownPicture;
 struct PaintQueue;
 class SpriteCache;
 class Texture;
+class UntintedDrawer;
 
 /// What a group of meshes was last drawn as, kept from frame to frame by what draws them: see `Painter::DrawGroup`.
 class PaintGroup {
@@ -108,6 +109,7 @@ private:
     std::unique_ptr<ShownPicture> _shown;
     std::unique_ptr<SpriteCache> _sprites;
     std::unique_ptr<GlyphAtlas> _glyphs;
+    std::unique_ptr<UntintedDrawer> _untinted;
     std::vector<Rect> _clips;
     bool _exact = false;
 };

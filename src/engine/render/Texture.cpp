@@ -52,20 +52,27 @@ std::atomic<uint64_t> serials = 0;
 
 /// Gives a texture that SDL made for OpenGL storage in the order that its pixels are written in. SDL asks for a sized
 /// format, which software OpenGL stores in its own order: each upload is then reordered, and its drawing threads
-/// cannot use their quick way of copying rows, which takes pixels only in the window's own order.
-void KeepPixelOrder(SDL_Renderer* renderer, SDL_Texture* texture, int width, int height) {
-    constexpr unsigned Texture2D = 0x0DE1, Rgba = 0x1908, Bgra = 0x80E1, ReversedBytes = 0x8367;
+/// cannot use their quick way of copying rows, which takes pixels only in the window's own order. Gives OpenGL's name
+/// for the texture where it did so, or else 0.
+unsigned KeepPixelOrder(SDL_Renderer* renderer, SDL_Texture* texture, int width, int height) {
+    constexpr unsigned Texture2D = 0x0DE1, Rgba = 0x1908, Bgra = 0x80E1, ReversedBytes = 0x8367, Binding = 0x8069;
     using TexImage = void (*)(unsigned, int, int, int, int, int, unsigned, unsigned, const void*);
+    using GetIntegers = void (*)(unsigned, int*);
     SDL_RendererInfo info{};
-    if (SDL_GetRendererInfo(renderer, &info) != 0 || std::string_view(info.name) != "opengl") return;
+    if (SDL_GetRendererInfo(renderer, &info) != 0 || std::string_view(info.name) != "opengl") return 0;
     // Asked each time: a window made after the last one closed may have OpenGL loaded elsewhere.
     const auto texImage = reinterpret_cast<TexImage>(SDL_GL_GetProcAddress("glTexImage2D"));
+    const auto getIntegers = reinterpret_cast<GetIntegers>(SDL_GL_GetProcAddress("glGetIntegerv"));
     float widthShare = 0, heightShare = 0;
-    if (!texImage || SDL_GL_BindTexture(texture, &widthShare, &heightShare) != 0) return;
+    if (!texImage || !getIntegers || SDL_GL_BindTexture(texture, &widthShare, &heightShare) != 0) return 0;
     // Where the texture is larger than asked, or counted in pixels, it is left as SDL made it.
-    if (widthShare == 1 && heightShare == 1)
+    int name = 0;
+    if (widthShare == 1 && heightShare == 1) {
         texImage(Texture2D, 0, int(Rgba), width, height, 0, Bgra, ReversedBytes, nullptr);
+        getIntegers(Binding, &name);
+    }
     SDL_GL_UnbindTexture(texture);
+    return unsigned(name);
 }
 
 }  // namespace
@@ -92,7 +99,7 @@ Texture::Texture(SDL_Renderer* renderer, int width, int height)
     if (!_handle) throw DisplayError(std::string("cannot draw into a texture: ") + SDL_GetError());
     // It is shown pixel for pixel.
     SDL_SetTextureScaleMode(_handle.get(), SDL_ScaleModeNearest);
-    KeepPixelOrder(renderer, _handle.get(), width, height);
+    _glName = KeepPixelOrder(renderer, _handle.get(), width, height);
 }
 
 void Texture::Start() {
@@ -138,7 +145,7 @@ SDL_Texture* Texture::Upload(SDL_Renderer* renderer) {
         if (!_handle) throw DisplayError(std::string("cannot make a texture: ") + SDL_GetError());
         SDL_SetTextureScaleMode(_handle.get(),
                                 _sampling == Sampling::Filtered ? SDL_ScaleModeLinear : SDL_ScaleModeNearest);
-        KeepPixelOrder(renderer, _handle.get(), _width, _height);
+        _glName = KeepPixelOrder(renderer, _handle.get(), _width, _height);
     }
     for (const Patch& patch : _patches) {
         const SDL_Rect area{patch.X, patch.Y, patch.Pixels.Width(), patch.Pixels.Height()};

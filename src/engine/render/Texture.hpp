@@ -61,6 +61,9 @@ public:
     /// Waits for the pixels and hands over those that the renderer does not have yet.
     SDL_Texture* Upload(SDL_Renderer* renderer);
 
+    /// Once uploaded, OpenGL's name for it where it can be drawn from with OpenGL's own calls, or else 0.
+    unsigned GlName() const { return _glName; }
+
 private:
     struct Patch {
         int X = 0;
@@ -77,6 +80,7 @@ private:
     std::future<std::pair<Image, Coverage>> _pending;
     std::vector<Patch> _patches;
     std::unique_ptr<SDL_Texture, void (*)(SDL_Texture*)> _handle;
+    unsigned _glName = 0;
 };
 
 }  // namespace velorun
