@@ -56,20 +56,21 @@ struct Triangles {
 
 }  // namespace
 
-void PaintQueue::Add(const std::shared_ptr<Texture>& texture, bool solid, const Rect& clip, const Rect& shown,
-                     int firstVertex, std::span<const int> indices, const std::optional<Rect>& wall) {
+void PaintQueue::Add(const std::shared_ptr<Texture>& texture, bool solid, bool untinted, const Rect& clip,
+                     const Rect& shown, int firstVertex, std::span<const int> indices,
+                     const std::optional<Rect>& wall) {
     size_t target = Batches.size();
     // Touching is taken as overlapping: a pixel on the seam may be the other's.
     const Rect reach = shown.Expanded(1);
     for (size_t batch = Batches.size(); batch-- > 0 && Batches.size() - batch <= LookBack;) {
         const Batch& before = Batches[batch];
-        if (before.Source == texture && before.Solid == solid && before.Clip == clip) {
+        if (before.Source == texture && before.Solid == solid && before.Untinted == untinted && before.Clip == clip) {
             target = batch;
             break;
         }
         if (before.Bounds.Overlaps(reach)) break;
     }
-    if (target == Batches.size()) Batches.push_back({{{}, solid, clip}, texture, std::nullopt, shown});
+    if (target == Batches.size()) Batches.push_back({{{}, solid, clip}, texture, untinted, std::nullopt, shown});
 
     Batch& batch = Batches[target];
     const int vertexCount = int(Vertices.size()) - firstVertex;

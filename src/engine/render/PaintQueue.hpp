@@ -41,6 +41,8 @@ struct BatchRange : TriangleRange {
 struct PaintQueue {
     struct Batch : BatchRange {
         std::shared_ptr<Texture> Source;
+        /// Every corner is opaque white, so the texture is drawn as it is.
+        bool Untinted = false;
         /// The widest opaque rectangle among them.
         std::optional<Rect> Wall;
         /// The pixels that its triangles can reach.
@@ -50,8 +52,8 @@ struct PaintQueue {
     /// Puts the triangles of a mesh whose corners were just put at the end of `Vertices` in a batch: in the last one
     /// where it goes on from there, or in one a little further back that it shares its texture and clip with, where
     /// nothing that lies between would be drawn over it.
-    void Add(const std::shared_ptr<Texture>& texture, bool solid, const Rect& clip, const Rect& shown, int firstVertex,
-             std::span<const int> indices, const std::optional<Rect>& wall);
+    void Add(const std::shared_ptr<Texture>& texture, bool solid, bool untinted, const Rect& clip, const Rect& shown,
+             int firstVertex, std::span<const int> indices, const std::optional<Rect>& wall);
 
     /// Puts each batch's corners and triangles one after the other, as `BatchRange` tells.
     void Seal();

@@ -56,7 +56,7 @@ void DrawBatch(SDL_Renderer* renderer, UntintedDrawer* untinted, const PaintQueu
     SDL_Texture* texture = batch.Source ? batch.Source->Upload(renderer) : nullptr;
     const auto corners = vertices.subspan(size_t(batch.FirstVertex), size_t(batch.VertexCount));
     const auto triangles = indices.subspan(size_t(batch.FirstIndex), size_t(batch.IndexCount));
-    if (untinted && texture && batch.Source->GlName() && UntintedDrawer::AreUntinted(corners)) {
+    if (untinted && batch.Untinted && texture && batch.Source->GlName()) {
         return untinted->Draw(batch.Source->GlName(), batch.Solid, corners, triangles, clip);
     }
     if (untinted) untinted->Leave();
@@ -142,11 +142,13 @@ void Painter::Draw(const Transform& toPixels, const Mesh& mesh, const std::share
     const size_t firstVertex = vertices.size();
     const Vec2 start = toPixels.Point(mesh.Vertices.front().position);
     Rect bounds{start, start};
+    bool untinted = texture != nullptr;
     for (const Vertex& vertex : mesh.Vertices) {
         const Vec2 point = toPixels.Point(vertex.position);
         Pixel color = Pixel::From(vertex.color);
         if (blend == Blend::Additive) color.a = 0;
         solid = solid && color.a == 255;
+        untinted = untinted && color == Pixel{255, 255, 255, 255};
         bounds = bounds.Union({point, point});
         vertices.push_back({{point.x, point.y},
                             {color.r, color.g, color.b, color.a},
@@ -157,7 +159,7 @@ void Painter::Draw(const Transform& toPixels, const Mesh& mesh, const std::share
     if (shown.IsEmpty()) return vertices.resize(firstVertex);
     solid = solid && shown.Width() * shown.Height() >= MinSolidArea;
     const bool wall = solid && mesh.Indices.size() == 6 && IsUprightRect(std::span(vertices).subspan(firstVertex));
-    _queue->Add(texture, solid, clip, shown, int(firstVertex), mesh.Indices,
+    _queue->Add(texture, solid, untinted, clip, shown, int(firstVertex), mesh.Indices,
                 wall ? std::optional(shown) : std::nullopt);
 }
 

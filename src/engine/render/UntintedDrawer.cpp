@@ -1,6 +1,5 @@
 #include "engine/render/UntintedDrawer.hpp"
 
-#include <algorithm>
 #include <array>
 #include <string_view>
 #include <utility>
@@ -151,13 +150,6 @@ UntintedDrawer::UntintedDrawer(SDL_Renderer* renderer, std::unique_ptr<Gl> gl, u
 UntintedDrawer::~UntintedDrawer() {
     Leave();
     _gl->DeleteProgram(_program);
-}
-
-bool UntintedDrawer::AreUntinted(std::span<const SDL_Vertex> corners) {
-    return std::all_of(corners.begin(), corners.end(), [](const SDL_Vertex& corner) {
-        const SDL_Color& color = corner.color;
-        return (color.r & color.g & color.b & color.a) == 255;
-    });
 }
 
 void UntintedDrawer::Enter() {

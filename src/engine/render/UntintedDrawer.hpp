@@ -24,9 +24,6 @@ public:
     UntintedDrawer(const UntintedDrawer&) = delete;
     UntintedDrawer& operator=(const UntintedDrawer&) = delete;
 
-    /// Whether each of the corners is opaque white.
-    static bool AreUntinted(std::span<const SDL_Vertex> corners);
-
     /// Draws the triangles of `indices` from OpenGL's `texture` into the window, within `clip` or everywhere: copied
     /// where `solid`, or else blended as colours multiplied by their alpha.
     void Draw(unsigned texture, bool solid, std::span<const SDL_Vertex> corners, std::span<const int> indices,
