@@ -11,8 +11,8 @@ namespace velorun {
 
 /// Draws textured triangles whose corners are all opaque white straight from the texture, with a program of its own.
 /// SDL's program multiplies every pixel by a colour that it interpolates from the corners. Software OpenGL does that
-/// work for every pixel even where the colour is white, as it is for most of a race's scenery: without it, a race's
-/// frame took about a tenth less time.
+/// work for every pixel even where the colour is white, as it is for most of a race's scenery. Leaving it out there
+/// takes about a tenth off a race's frame.
 ///
 /// It draws into the window alone, between SDL's own batches, and leaves OpenGL's state as SDL set it.
 class UntintedDrawer {
