@@ -170,11 +170,11 @@ void UntintedDrawer::Enter() {
     gl.GetIntegerv(GL_VIEWPORT, saved.Viewport.data());
     gl.PushClientAttrib(GL_CLIENT_VERTEX_ARRAY_BIT);
 
-    int width = 0, height = 0;
-    SDL_GetRendererOutputSize(_renderer, &width, &height);
+    int width = 0;
+    SDL_GetRendererOutputSize(_renderer, &width, &_height);
     gl.UseProgram(_program);
-    gl.Uniform2f(_sizeUniform, float(width), float(height));
-    gl.Viewport(0, 0, width, height);
+    gl.Uniform2f(_sizeUniform, float(width), float(_height));
+    gl.Viewport(0, 0, width, _height);
     gl.DisableClientState(GL_COLOR_ARRAY);
     gl.EnableClientState(GL_VERTEX_ARRAY);
     gl.EnableClientState(GL_TEXTURE_COORD_ARRAY);
@@ -189,10 +189,8 @@ void UntintedDrawer::Draw(unsigned texture, bool solid, std::span<const SDL_Vert
     gl.BindTexture(GL_TEXTURE_2D, texture);
     solid ? gl.Disable(GL_BLEND) : gl.Enable(GL_BLEND);
     if (clip) {
-        int height = 0;
-        SDL_GetRendererOutputSize(_renderer, nullptr, &height);
         gl.Enable(GL_SCISSOR_TEST);
-        gl.Scissor(clip->x, height - clip->y - clip->h, clip->w, clip->h);
+        gl.Scissor(clip->x, _height - clip->y - clip->h, clip->w, clip->h);
     } else {
         gl.Disable(GL_SCISSOR_TEST);
     }

@@ -45,6 +45,8 @@ private:
     unsigned _program;
     int _sizeUniform;
     std::unique_ptr<Saved> _saved;
+    /// The window's, in pixels, while drawing.
+    int _height = 0;
 };
 
 }  // namespace velorun
