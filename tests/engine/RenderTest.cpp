@@ -210,6 +210,28 @@ TEST_F(PainterTest, WhatLiesBehindAnOpaqueBandShowsEverywhereElse) {
     }
 }
 
+TEST_F(PainterTest, OnlyWhatNoWallCoversIsLeftToTheClear) {
+    const auto paint = [&](const Rect& wall) {
+        return Paint([&] {
+            painter.Clear(Blue);
+            Mesh mesh;
+            mesh.AddRect(wall, Green);
+            painter.Draw(YUp, mesh);
+        });
+    };
+    struct Case {
+        Rect Wall;
+        int X, Y;
+        Color Shown;
+    };
+    for (const auto& [wall, x, y, shown] : {Case{{{0, 0}, {Side, 140}}, 100, 59, Blue},
+                                            {{{0, 0}, {Side, 140}}, 100, 60, Green},
+                                            {{{0, 0}, {Side - 10, Side}}, Side - 5, 100, Blue},
+                                            {Whole, 100, 0, Green}}) {
+        EXPECT_THAT(paint(wall).At(x, y), Looks(shown)) << wall.max.x << " " << wall.max.y << " at " << x << ", " << y;
+    }
+}
+
 TEST_F(PainterTest, APictureAlreadyShownIsNotDrawnAgain) {
     const TextLayout words("Still", {.Size = 30});
     const auto draw = [&](Color color) {

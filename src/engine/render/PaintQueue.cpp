@@ -109,15 +109,24 @@ void PaintQueue::Seal() {
 
 std::vector<float> PaintQueue::ShownBottoms(const Rect& region) const {
     std::vector<float> bottoms(Batches.size());
+    WalkWalls(region, &bottoms);
+    return bottoms;
+}
+
+float PaintQueue::ClearShownBottom(const Rect& region) const {
+    return WalkWalls(region, nullptr);
+}
+
+float PaintQueue::WalkWalls(const Rect& region, std::vector<float>* bottoms) const {
     float bottom = region.max.y;
     for (size_t batch = Batches.size(); batch-- > 0;) {
-        bottoms[batch] = bottom;
+        if (bottoms) (*bottoms)[batch] = bottom;
         const std::optional<Rect>& wall = Batches[batch].Wall;
         if (wall && wall->min.x <= region.min.x && wall->max.x >= region.max.x && wall->max.y >= bottom) {
             bottom = std::min(bottom, std::ceil(wall->min.y));
         }
     }
-    return bottoms;
+    return bottom;
 }
 
 void PaintQueue::HideBehindWalls(const Rect& region) {

@@ -61,6 +61,9 @@ struct PaintQueue {
     /// How far down each batch shows within `region`: not below the top of a later wall across all of it.
     std::vector<float> ShownBottoms(const Rect& region) const;
 
+    /// How far down a clear beneath every batch shows within `region`.
+    float ClearShownBottom(const Rect& region) const;
+
     /// Clips away what a later wall across all of `region` will cover. Scenery is layer upon layer, so this is much of
     /// the lower half.
     void HideBehindWalls(const Rect& region);
@@ -73,6 +76,10 @@ struct PaintQueue {
     std::vector<int> Indices;
 
 private:
+    /// Walks the batches from the last, putting how far down each shows in `bottoms` where given, and gives how far
+    /// down what lies beneath them all shows.
+    float WalkWalls(const Rect& region, std::vector<float>* bottoms) const;
+
     /// A mesh, as it came, until the queue is sealed. Its indices count from its first corner.
     struct Piece : TriangleRange {
         size_t Batch = 0;

@@ -237,12 +237,13 @@ void Painter::Flush(bool inTurn, const std::optional<Rect>& within) {
     }
     const Rect whole = _clips.front();
     const Rect part = within.value_or(whole);
-    if (cleared && within) {
-        // Clearing would clear it all.
-        Fill(renderer, part, *cleared);
-    } else if (cleared) {
+    // What a wall across all of the part covers need not be cleared. Within a part, clearing would clear it all.
+    const float clearedBottom = cleared ? queue.ClearShownBottom(part) : part.min.y;
+    if (clearedBottom >= whole.max.y && part == whole) {
         SDL_SetRenderDrawColor(renderer, cleared->r, cleared->g, cleared->b, cleared->a);
         SDL_RenderClear(renderer);
+    } else if (clearedBottom > part.min.y) {
+        Fill(renderer, {part.min, {part.max.x, clearedBottom}}, *cleared);
     }
     StartPictures(renderer, queue);
     UntintedDrawer* untinted = SDL_GetRenderTarget(renderer) == nullptr ? _untinted.get() : nullptr;
