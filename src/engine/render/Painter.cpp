@@ -238,12 +238,14 @@ void Painter::Flush(bool inTurn, const std::optional<Rect>& within) {
     const Rect whole = _clips.front();
     const Rect part = within.value_or(whole);
     // What a wall across all of the part covers need not be cleared. Within a part, clearing would clear it all.
-    const float clearedBottom = cleared ? queue.ClearShownBottom(part) : part.min.y;
-    if (clearedBottom >= whole.max.y && part == whole) {
-        SDL_SetRenderDrawColor(renderer, cleared->r, cleared->g, cleared->b, cleared->a);
-        SDL_RenderClear(renderer);
-    } else if (clearedBottom > part.min.y) {
-        Fill(renderer, {part.min, {part.max.x, clearedBottom}}, *cleared);
+    if (cleared) {
+        const float bottom = queue.ClearShownBottom(part);
+        if (part == whole && bottom >= whole.max.y) {
+            SDL_SetRenderDrawColor(renderer, cleared->r, cleared->g, cleared->b, cleared->a);
+            SDL_RenderClear(renderer);
+        } else if (bottom > part.min.y) {
+            Fill(renderer, {part.min, {part.max.x, bottom}}, *cleared);
+        }
     }
     StartPictures(renderer, queue);
     UntintedDrawer* untinted = SDL_GetRenderTarget(renderer) == nullptr ? _untinted.get() : nullptr;
