@@ -246,10 +246,13 @@ TEST_F(RoomsTest, SilenceEndsAConnectionOnBothSides) {
 }
 
 TEST_F(RoomsTest, EveryEventArrivesInOrderThroughDelayJitterAndLoss) {
+    // Seconds of real traffic: a machine that stalls the process for longer than the usual timeout must not end it.
+    constexpr auto Patient = 1min;
+    StartRelay({.MaxClients = 8, .Timeout = Patient});
     const LossyProxy annsWire(_relay->Port(), {});
     const LossyProxy bobsWire(_relay->Port(), {});
-    Racer& ann = Add({{"127.0.0.1", annsWire.Port()}}, "Ann");
-    Racer& bob = Add({{"127.0.0.1", bobsWire.Port()}}, "Bob");
+    Racer& ann = Add({.Relay = {"127.0.0.1", annsWire.Port()}, .Timeout = Patient}, "Ann");
+    Racer& bob = Add({.Relay = {"127.0.0.1", bobsWire.Port()}, .Timeout = Patient}, "Bob");
     Until([&] { return ann.Rooms.Players().size() == 2 && bob.Rooms.Players().size() == 2; });
 
     constexpr int Steps = 80;
