@@ -77,6 +77,19 @@ TEST(PictureFileTest, PngSurvivesARoundTripAndBadFilesSayWhy) {
     EXPECT_THAT([&] { Sprite::Load(SvgFile("<svg/>").Path); }, fails("viewBox"));
 }
 
+TEST(PictureFileTest, ArtThatFillsItsPictureCoversEveryEdgePixelAtAnySize) {
+    const SvgFile file(R"(<svg viewBox="0 0 1920 1080"><path d="M0 0h1920v1080h-1920z" fill="#fff"/></svg>)");
+    const auto sky = Sprite::Load(file.Path);
+    // Sizes at which rounding once left the last column short.
+    for (const auto& [width, height] : {std::pair{640, 360}, {1000, 563}, {1293, 727}, {485, 274}, {1817, 1024}}) {
+        const Image image = sky->Rasterise(width, height);
+        for (const auto& [x, y] :
+             {std::pair{0, 0}, {width - 1, height / 2}, {width / 2, height - 1}, {width - 1, height - 1}}) {
+            EXPECT_EQ(image.At(x, y).a, 1) << width << "x" << height << " at " << x << ", " << y;
+        }
+    }
+}
+
 class PainterTest : public Test {
 protected:
     Image Paint(const std::function<void()>& draw) { return painter.Capture(Side, Side, draw); }
@@ -229,6 +242,99 @@ TEST_F(PainterTest, OnlyWhatNoWallCoversIsLeftToTheClear) {
                                             {{{0, 0}, {Side - 10, Side}}, Side - 5, 100, Blue},
                                             {Whole, 100, 0, Green}}) {
         EXPECT_THAT(paint(wall).At(x, y), Looks(shown)) << wall.max.x << " " << wall.max.y << " at " << x << ", " << y;
+    }
+}
+
+/// A picture of one colour, as large as the window.
+SpritePtr Plain(Color color) {
+    return std::make_shared<const Sprite>(
+        Vec2{Side, Side}, [color](int width, int height) { return Image(width, height, color); }, true);
+}
+
+/// Quads side by side, in pixels, as a band of ground cut into tiles: each from its upper left corner, clockwise.
+Mesh Tiles(const std::vector<std::array<Vec2, 4>>& quads) {
+    Mesh mesh;
+    for (const auto& [a, b, c, d] : quads) mesh.AddQuad({a, Green}, {b, Green}, {c, Green}, {d, Green});
+    return mesh;
+}
+
+/// Flat, then down a slope to the right edge, and on down to the bottom.
+const Mesh Ground =
+    Tiles({{{{0, 100}, {70, 100}, {70, 200}, {0, 200}}}, {{{70, 100}, {200, 130}, {200, 200}, {70, 200}}}});
+
+TEST(MeshTest, QuadsSideBySideCoverWholeWhatAllOfThemCoverInHeight) {
+    struct Case {
+        const char* Name;
+        Mesh Quads;
+        std::optional<Rect> Wall;
+    };
+    Mesh twisted = Tiles({{{{0, 0}, {50, 0}, {50, 50}, {0, 50}}}});
+    twisted.Indices = {0, 1, 2, 2, 3, 1};
+    const std::vector<Case> cases{
+        {"a rectangle", Tiles({{{{10, 20}, {60, 20}, {60, 80}, {10, 80}}}}), Rect{{10, 20}, {60, 80}}},
+        {"ground down a slope", Ground, Rect{{0, 130}, {200, 200}}},
+        {"ground with a gap",
+         Tiles({{{{0, 100}, {70, 100}, {70, 200}, {0, 200}}}, {{{140, 120}, {200, 120}, {200, 200}, {140, 200}}}}),
+         Rect{{0, 100}, {70, 200}}},
+        {"a slanted side", Tiles({{{{0, 0}, {50, 0}, {60, 50}, {0, 50}}}}), std::nullopt},
+        {"edges that cross", Tiles({{{{0, 0}, {50, 60}, {50, 50}, {0, 10}}}}), std::nullopt},
+        {"triangles of another order", twisted, std::nullopt},
+    };
+    for (const Case& shape : cases) EXPECT_EQ(shape.Quads.Wall(Transform()), shape.Wall) << shape.Name;
+    // Upside down, the wall stays where the quads are.
+    EXPECT_EQ(Ground.Wall(YUp), (Rect{{0, 0}, {200, 70}}));
+}
+
+TEST_F(PainterTest, GroundHidesOnlyWhatLiesBehindItsWholePixels) {
+    const SpritePtr red = Plain(Red);
+    const auto paint = [&] {
+        return Paint([&] {
+            DrawSprite(painter, YUp, red, Whole);
+            painter.Draw(Transform(), Ground);
+        });
+    };
+    paint();  // Only once it has been drawn is the picture known to be opaque.
+    const Image picture = paint();
+    for (const auto& [x, y, color] : {std::tuple{30, 99, Red},
+                                      {30, 100, Green},
+                                      {100, 105, Red},
+                                      {100, 112, Green},
+                                      {190, 125, Red},
+                                      {190, 129, Green},
+                                      {100, 199, Green}}) {
+        EXPECT_THAT(picture.At(x, y), Looks(color)) << x << ", " << y;
+    }
+}
+
+TEST_F(PainterTest, WallsHideWhatLiesBehindWhereverTheyJoinUpFromTheBottom) {
+    const SpritePtr red = Plain(Red), green = Plain(Green), blue = Plain(Blue);
+    const auto wall = [&](const SpritePtr& sprite, float top, float bottom) {
+        Mesh mesh;
+        mesh.AddRect({{0, top}, {Side, bottom}}, Color::White);
+        DrawSpriteMesh(painter, Transform(), sprite, {Side, Side}, mesh, Blend::Normal);
+    };
+    struct Case {
+        float FirstTop, FirstBottom, SecondTop, SecondBottom;
+        int RedRow;
+    };
+    // In pixels from the top: the second wall drawn above the first, below it, apart from it, and short of the middle
+    // of the row between them.
+    for (const auto& [firstTop, firstBottom, secondTop, secondBottom, redRow] : {Case{150, 200, 100, 150, 99},
+                                                                                 {100, 150, 150, 200, 99},
+                                                                                 {160, 200, 100, 150, 155},
+                                                                                 {150.7F, 200, 100, 150.3F, 150}}) {
+        const auto paint = [&] {
+            return Paint([&] {
+                DrawSprite(painter, Transform(), red, Whole);
+                wall(green, firstTop, firstBottom);
+                wall(blue, secondTop, secondBottom);
+            });
+        };
+        paint();  // Only once they have been drawn are the pictures known to be opaque.
+        const Image picture = paint();
+        EXPECT_THAT(picture.At(100, redRow), Looks(Red)) << redRow;
+        EXPECT_THAT(picture.At(100, int(secondTop) + 1), Looks(Blue)) << secondTop;
+        EXPECT_THAT(picture.At(100, int(firstBottom) - 1), Looks(Green)) << firstBottom;
     }
 }
 

@@ -1,9 +1,11 @@
 #pragma once
 
+#include <optional>
 #include <vector>
 
 #include "engine/math/Color.hpp"
 #include "engine/math/Rect.hpp"
+#include "engine/math/Transform.hpp"
 
 namespace velorun {
 
@@ -32,6 +34,10 @@ struct Mesh {
 
     /// Two triangles between vertices that were added before.
     void JoinQuad(int a, int b, int c, int d);
+
+    /// The widest upright rectangle that the mesh covers whole under `toPixels`, where it is made of quads side by
+    /// side, each with upright left and right edges, as a band of ground cut into tiles is. Null for any other mesh.
+    std::optional<Rect> Wall(const Transform& toPixels) const;
 };
 
 }  // namespace velorun

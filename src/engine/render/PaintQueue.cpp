@@ -118,12 +118,23 @@ float PaintQueue::ClearShownBottom(const Rect& region) const {
 }
 
 float PaintQueue::WalkWalls(const Rect& region, std::vector<float>* bottoms) const {
+    // Walls drawn later cover what comes before them in whatever order they came, where they join up from the bottom:
+    // the road above the ground drawn after it, say.
+    std::vector<std::pair<float, float>> walls;
     float bottom = region.max.y;
     for (size_t batch = Batches.size(); batch-- > 0;) {
         if (bottoms) (*bottoms)[batch] = bottom;
         const std::optional<Rect>& wall = Batches[batch].Wall;
-        if (wall && wall->min.x <= region.min.x && wall->max.x >= region.max.x && wall->max.y >= bottom) {
-            bottom = std::min(bottom, std::ceil(wall->min.y));
+        if (!wall || wall->min.x > region.min.x || wall->max.x < region.max.x) continue;
+        // The rows whose middles it covers.
+        walls.emplace_back(std::floor(wall->min.y - 0.5F) + 1, std::ceil(wall->max.y - 0.5F));
+        for (bool raised = true; raised;) {
+            raised = false;
+            for (const auto& [top, end] : walls) {
+                if (end < bottom || top >= bottom) continue;
+                bottom = top;
+                raised = true;
+            }
         }
     }
     return bottom;

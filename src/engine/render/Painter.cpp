@@ -44,11 +44,6 @@ Vec2 Rounded(Vec2 point) {
     return {std::round(point.x), std::round(point.y)};
 }
 
-bool IsUprightRect(std::span<const SDL_Vertex> v) {
-    return v.size() == 4 && v[0].position.y == v[1].position.y && v[1].position.x == v[2].position.x &&
-           v[2].position.y == v[3].position.y && v[3].position.x == v[0].position.x;
-}
-
 /// Draws a batch of the queue whose corners are `vertices`, within `clip`, or everywhere. Given an `untinted` drawer,
 /// it draws into the window, and what has no tint goes to that.
 void DrawBatch(SDL_Renderer* renderer, UntintedDrawer* untinted, const PaintQueue::Batch& batch,
@@ -158,9 +153,10 @@ void Painter::Draw(const Transform& toPixels, const Mesh& mesh, const std::share
     const Rect shown = bounds.Intersection(clip);
     if (shown.IsEmpty()) return vertices.resize(firstVertex);
     solid = solid && shown.Width() * shown.Height() >= MinSolidArea;
-    const bool wall = solid && mesh.Indices.size() == 6 && IsUprightRect(std::span(vertices).subspan(firstVertex));
+    std::optional<Rect> wall = solid ? mesh.Wall(toPixels) : std::nullopt;
+    if (wall) wall = wall->Intersection(clip);
     _queue->Add(texture, solid, untinted, clip, shown, int(firstVertex), mesh.Indices,
-                wall ? std::optional(shown) : std::nullopt);
+                wall && !wall->IsEmpty() ? wall : std::nullopt);
 }
 
 void Painter::DrawGroup(PaintGroup& group, float alpha, const std::function<void()>& draw) {

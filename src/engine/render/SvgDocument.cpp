@@ -1,6 +1,7 @@
 #include "engine/render/SvgDocument.hpp"
 
 #include <charconv>
+#include <cmath>
 #include <set>
 #include <sstream>
 
@@ -159,10 +160,12 @@ Image SvgDocument::Rasterise(size_t first, std::span<const Color> tints, const R
             group.append_copy(attribute);
         }
     }
-    const Vec2 scale{float(width) / area.Width(), float(height) / area.Height()};
+    // A hair larger, so that art that reaches the edge still covers the last pixel whole after rounding.
+    const auto fit = [](int pixels, float units) { return std::nextafter(float(pixels) / units, INFINITY); };
+    const Vec2 scale{fit(width, area.Width()), fit(height, area.Height())};
     const Vec2 shift = -Vec2{_viewBox.min.x + area.min.x, _viewBox.max.y - area.max.y} * scale;
     group.append_attribute("transform") =
-        fmt::format("matrix({:f} 0 0 {:f} {:f} {:f})", scale.x, scale.y, shift.x, shift.y).c_str();
+        fmt::format("matrix({} 0 0 {} {} {})", scale.x, scale.y, shift.x, shift.y).c_str();
 
     for (size_t i = 0; i < tints.size(); ++i) {
         if (tints[i].a <= 0) continue;
