@@ -1,5 +1,6 @@
 #include <atomic>
 #include <fstream>
+#include <mutex>
 #include <numbers>
 
 #include <gmock/gmock.h>
@@ -584,6 +585,32 @@ TEST_F(PainterTest, APictureThatKeepsItsSizeIsMadeOnceAtThatSizeAndDrawnPixelFor
     EXPECT_THAT(picture.At(11, 150), Looks(Color::Clear));
     for (int x = 12; x < 76; ++x) EXPECT_THAT(picture.At(x, 150), Looks((x - 12) % 2 ? Blue : Red)) << x;
     EXPECT_THAT(picture.At(76, 150), Looks(Color::Clear));
+}
+
+TEST_F(PainterTest, APictureBackAtAnotherSizeIsMadeAtThatSizeAlone) {
+    std::mutex mutex;
+    std::vector<int> widths;
+    const SpritePtr sprite = std::make_shared<const Sprite>(
+        Vec2{100, 100},
+        [&](int width, int height) {
+            const std::lock_guard lock(mutex);
+            widths.push_back(width);
+            return Image(width, height, Red);
+        },
+        true);
+    const auto show = [&](float side, int frames) {
+        for (int frame = 0; frame < frames; ++frame) {
+            DrawSprite(painter, YUp, sprite, {{10, 10}, {10 + side, 10 + side}});
+            window.Present();
+        }
+    };
+    // As an offer's picture comes back in the next offer, smaller.
+    show(108, 3);
+    window.Present();
+    show(95, 20);
+    Paint([&] { DrawSprite(painter, YUp, sprite, {{10, 10}, {105, 105}}); });
+    const std::lock_guard lock(mutex);
+    EXPECT_EQ(widths, (std::vector{108, 95})) << "another size stood in while the one it kept was made";
 }
 
 TEST_F(PainterTest, ALargePictureIsMadeAtItsSizeOnScreenWhileThatHoldsAndTheTexturesHaveRoom) {

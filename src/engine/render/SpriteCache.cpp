@@ -125,13 +125,20 @@ std::shared_ptr<Texture> SpriteCache::FindSized(const SpritePtr& sprite, int wid
     auto found = _entries.find(key);
     if (found == _entries.end()) {
         // Only a size that holds is worth a texture of its own, or the first that the sprite is shown at: most
-        // pictures keep the size they come in at. One is made at a time, so that the one before can stand in.
+        // pictures keep the size they come in at. So is the size that it comes back at after a frame without it,
+        // where no texture of another size would fit in its place. One is made at a time, so that the one before can
+        // stand in.
         const bool holds = _frame - since >= HoldFrames;
+        const int level = LevelFor(*sprite, scale);
+        const bool fitting = std::any_of(all, end, [level](const auto& entry) {
+            return entry.first.Level == level || entry.first.Level == level + 1;
+        });
+        const bool comesBack = before == _sizesBefore.end() && !fitting;
         const bool busy = std::any_of(all, end, [](const auto& entry) { return !entry.second.Pixels->IsReady(); });
-        if (busy || (!holds && all != end)) return nullptr;
+        if (busy || !(holds || all == end || comesBack)) return nullptr;
         // Its memory comes from the size that would be made in its place, or from room that the others leave.
         const size_t bytes = size_t(width) * size_t(height) * sizeof(Pixel);
-        const auto [levelWidth, levelHeight] = LevelPixels(*sprite, LevelFor(*sprite, scale));
+        const auto [levelWidth, levelHeight] = LevelPixels(*sprite, level);
         size_t freed = 0;
         for (auto it = all; it != end; ++it) freed += it->second.Pixels->Bytes();
         if (bytes > size_t(levelWidth) * size_t(levelHeight) * sizeof(Pixel) && _bytes + bytes > _budget + freed) {
