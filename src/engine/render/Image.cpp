@@ -60,6 +60,27 @@ Image ResizeRowsAndTranspose(const Image& image, int width) {
     return result;
 }
 
+SurfacePtr InRgba(SDL_Surface* surface) {
+    SurfacePtr source(surface, SDL_FreeSurface);
+    if (source && source->format->format != SDL_PIXELFORMAT_RGBA32) {
+        source.reset(SDL_ConvertSurfaceFormat(surface, SDL_PIXELFORMAT_RGBA32, 0));
+    }
+    return source;
+}
+
+/// Into the rows of `image` from `top` on.
+void CopyPremultiplied(const SDL_Surface& source, Image& image, int top) {
+    for (int y = 0; y < source.h; ++y) {
+        const uint8_t* from = static_cast<const uint8_t*>(source.pixels) + ptrdiff_t{y} * source.pitch;
+        Pixel* to = image.Row(top + y);
+        for (int x = 0; x < source.w; ++x, from += PixelBytes) {
+            const uint8_t alpha = from[3];
+            const auto scaled = [alpha](uint8_t value) { return uint8_t((value * alpha + 127) / 255); };
+            to[x] = alpha == 0 ? Pixel{} : Pixel{scaled(from[2]), scaled(from[1]), scaled(from[0]), alpha};
+        }
+    }
+}
+
 }  // namespace
 
 Pixel Pixel::From(Color color) {
@@ -81,24 +102,18 @@ Image Image::Decode(std::string_view bytes, const std::string& name, size_t pixe
 }
 
 Image Image::Adopt(SDL_Surface* surface) {
-    SurfacePtr source(surface, SDL_FreeSurface);
-    if (source && source->format->format != SDL_PIXELFORMAT_RGBA32) {
-        source.reset(SDL_ConvertSurfaceFormat(surface, SDL_PIXELFORMAT_RGBA32, 0));
-    }
+    const SurfacePtr source = InRgba(surface);
     if (!source) return {};
-
     Image image(source->w, source->h);
-    for (int y = 0; y < source->h; ++y) {
-        const uint8_t* from = static_cast<const uint8_t*>(source->pixels) + ptrdiff_t{y} * source->pitch;
-        Pixel* to = image.Row(y);
-        for (int x = 0; x < source->w; ++x, from += PixelBytes) {
-            const uint8_t alpha = from[3];
-            if (alpha == 0) continue;
-            const auto scaled = [alpha](uint8_t value) { return uint8_t((value * alpha + 127) / 255); };
-            to[x] = {scaled(from[2]), scaled(from[1]), scaled(from[0]), alpha};
-        }
-    }
+    CopyPremultiplied(*source, image, 0);
     return image;
+}
+
+bool Image::AdoptRows(SDL_Surface* surface, int top) {
+    const SurfacePtr source = InRgba(surface);
+    if (!source || source->w != _width || top < 0 || source->h > _height - top) return false;
+    CopyPremultiplied(*source, *this, top);
+    return true;
 }
 
 Color Image::At(int x, int y) const {

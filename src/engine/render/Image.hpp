@@ -39,6 +39,10 @@ public:
     /// For the engine's back end: converts a surface and frees it.
     static Image Adopt(SDL_Surface* surface);
 
+    /// For the engine's back end: converts a surface as wide as this into its rows from `top` on, and frees it.
+    /// False where the surface is missing, cannot be converted or does not fit.
+    bool AdoptRows(SDL_Surface* surface, int top);
+
     int Width() const { return _width; }
     int Height() const { return _height; }
     Vec2 Size() const { return {float(_width), float(_height)}; }

@@ -24,9 +24,8 @@ Image RasteriseInBands(const SvgDocument& document, std::span<const Color> tints
     const auto draw = [&](int band) {
         const int top = height * band / count;
         const int bottom = height * (band + 1) / count;
-        const Image pixels =
-            document.Rasterise(0, tints, {{0, heightOfRow(bottom)}, {size.x, heightOfRow(top)}}, width, bottom - top);
-        std::copy(pixels.Row(0), pixels.Row(bottom - top), image.Row(top));
+        document.RasteriseInto(image, top, bottom - top, 0, tints,
+                               {{0, heightOfRow(bottom)}, {size.x, heightOfRow(top)}});
     };
     std::vector<std::future<void>> others;
     for (int band = 1; band < count; ++band) others.push_back(std::async(std::launch::async, draw, band));

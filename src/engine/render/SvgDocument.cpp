@@ -145,6 +145,14 @@ std::vector<ArtMarker> SvgDocument::Markers() const {
 
 Image SvgDocument::Rasterise(size_t first, std::span<const Color> tints, const Rect& area, int width,
                              int height) const {
+    Image image(width, height);
+    RasteriseInto(image, 0, height, first, tints, area);
+    return image;
+}
+
+void SvgDocument::RasteriseInto(Image& image, int top, int height, size_t first, std::span<const Color> tints,
+                                const Rect& area) const {
+    const int width = image.Width();
     pugi::xml_document copy;
     pugi::xml_node root = copy.append_child("svg");
     root.append_attribute("width") = width;
@@ -177,10 +185,10 @@ Image SvgDocument::Rasterise(size_t first, std::span<const Color> tints, const R
     copy.save(stream, "", pugi::format_raw | pugi::format_no_declaration);
     const std::string text = std::move(stream).str();
     SDL_RWops* source = SDL_RWFromConstMem(text.data(), int(text.size()));
-    Image image = Image::Adopt(IMG_LoadSVG_RW(source));
+    SDL_Surface* surface = IMG_LoadSVG_RW(source);
     SDL_RWclose(source);
-    if (image.Width() != width || image.Height() != height) throw ContentError(_name, "cannot be rasterised");
-    return image;
+    const bool fits = surface && surface->h == height;
+    if (!image.AdoptRows(surface, top) || !fits) throw ContentError(_name, "cannot be rasterised");
 }
 
 }  // namespace velorun

@@ -24,6 +24,11 @@ public:
     /// Draws `area`, given from the bottom left, of the layers from `first` on, each multiplied by its tint.
     Image Rasterise(size_t first, std::span<const Color> tints, const Rect& area, int width, int height) const;
 
+    /// The same, into `height` rows of `image` from `top` on, as wide as it is: a band of a larger picture, drawn
+    /// where it is kept.
+    void RasteriseInto(Image& image, int top, int height, size_t first, std::span<const Color> tints,
+                       const Rect& area) const;
+
 private:
     Vec2 FromBottomLeft(Vec2 point) const { return {point.x - _viewBox.min.x, _viewBox.max.y - point.y}; }
 
