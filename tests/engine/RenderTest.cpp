@@ -54,6 +54,15 @@ MATCHER_P(Looks, color, "") {
     return std::max({std::abs(gap.r), std::abs(gap.g), std::abs(gap.b), std::abs(gap.a)}) < 0.03F;
 }
 
+struct Spot {
+    int X, Y;
+    Color Colour;
+};
+
+void ExpectSpots(const Image& picture, std::initializer_list<Spot> spots) {
+    for (const auto& [x, y, colour] : spots) EXPECT_THAT(picture.At(x, y), Looks(colour)) << x << ", " << y;
+}
+
 /// A file that lasts as long as the expression or the scope that names it.
 struct SvgFile {
     explicit SvgFile(std::string_view text) { std::ofstream(Path) << text; }
@@ -296,15 +305,13 @@ TEST_F(PainterTest, GroundHidesOnlyWhatLiesBehindItsWholePixels) {
     };
     paint();  // Only once it has been drawn is the picture known to be opaque.
     const Image picture = paint();
-    for (const auto& [x, y, color] : {std::tuple{30, 99, Red},
-                                      {30, 100, Green},
-                                      {100, 105, Red},
-                                      {100, 112, Green},
-                                      {190, 125, Red},
-                                      {190, 129, Green},
-                                      {100, 199, Green}}) {
-        EXPECT_THAT(picture.At(x, y), Looks(color)) << x << ", " << y;
-    }
+    ExpectSpots(picture, {{30, 99, Red},
+                          {30, 100, Green},
+                          {100, 105, Red},
+                          {100, 112, Green},
+                          {190, 125, Red},
+                          {190, 129, Green},
+                          {100, 199, Green}});
 }
 
 TEST_F(PainterTest, WallsHideWhatLiesBehindWhereverTheyJoinUpFromTheBottom) {
@@ -421,14 +428,9 @@ TEST_F(PainterTest, AMeshDrawnLaterStaysOverWhatItCoversThoughItMayJoinAnEarlier
         draw({{0, 60}, {50, 110}}, Red);
         draw({{10, 70}, {40, 100}}, Blue, sheet);  // Over a red that came after the white.
     });
-    for (const auto& [x, y, color] : {std::tuple{10, 175, Red},
-                                      {35, 175, Color::White},
-                                      {65, 175, Blue},
-                                      {125, 175, Green},
-                                      {5, 115, Red},
-                                      {25, 115, Blue}}) {
-        EXPECT_THAT(picture.At(x, y), Looks(color)) << x << ", " << y;
-    }
+    ExpectSpots(
+        picture,
+        {{10, 175, Red}, {35, 175, Color::White}, {65, 175, Blue}, {125, 175, Green}, {5, 115, Red}, {25, 115, Blue}});
 }
 
 TEST_F(PainterTest, PicturesWithoutATintLookInTheWindowAsTheyDoInACapture) {
